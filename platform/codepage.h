@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252, the code page of every text file and of the car list file.
+#include <string>
+
+namespace platform {
+
+// Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves undefined map to the C1
+// control of the same number, as Windows does, so that every byte survives a round trip.
+std::string cp1252ToUtf8(const std::string& bytes);
+
+// UTF-8 to Windows-1252 bytes; a character that Windows-1252 cannot hold becomes "?".
+// Invalid UTF-8 sequences become "?" as well.
+std::string utf8ToCp1252(const std::string& text);
+
+}  // namespace platform

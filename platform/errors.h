@@ -1,0 +1,51 @@
+#pragma once
+// The run time's and the framework's errors, with the wording the user sees in the error box.
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Base of every error that a handler guard shows in the default error box.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A folder that cannot be created: "I/O error N" with the Windows error number.
+class InOutError : public Error {
+public:
+    explicit InOutError(int windowsErrorCode);
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// "Cannot create file "<path>"".
+class FileCreateError : public Error {
+public:
+    explicit FileCreateError(const std::string& path);
+};
+
+// "Cannot open file "<path>"".
+class FileOpenError : public Error {
+public:
+    explicit FileOpenError(const std::string& path);
+};
+
+// "'<text>' is not a valid integer value".
+class ConvertError : public Error {
+public:
+    explicit ConvertError(const std::string& text);
+};
+
+// "List index out of bounds (<index>)".
+class ListIndexError : public Error {
+public:
+    explicit ListIndexError(long long index);
+};
+
+// The Windows error number that stands for a POSIX errno value in an InOutError.
+int windowsErrorCodeFor(int posixErrno);
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// File functions with Windows semantics; every path goes through hostPath().
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Copies source over target (overwriting it) through a temporary file and a rename, so an
+// interrupted copy never leaves half a file. Never throws: false for a missing source,
+// an empty name, a missing target folder, or a copy of a file onto itself.
+bool copyFile(const std::string& source, const std::string& target);
+
+// Deletes a plain file; false when there is none or it cannot be deleted.
+bool deleteFile(const std::string& path);
+
+bool fileExists(const std::string& path);       // a plain file (not a folder)
+bool directoryExists(const std::string& path);
+
+// Creates one folder level; throws InOutError when it cannot (also when it exists already).
+void createDirectory(const std::string& path);
+
+// The byte size of the named file as a directory search reports it; 0 for a missing file
+// and for a folder.
+std::int64_t fileSizeByName(const std::string& path);
+
+// The plain files of a folder, names only, sorted without regard to case; hidden files
+// (leading ".") left out; empty for a missing folder.
+std::vector<std::string> listFiles(const std::string& folder);
+
+}  // namespace platform

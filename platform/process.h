@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessOutput {
+    bool started = false;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// Starts a program with standard output and standard error on two pipes and no standard
+// input, drains both, waits for it to end. No shell stands between: argv[0] is the program
+// (searched on PATH when it holds no "/").
+ProcessOutput runCaptured(const std::vector<std::string>& argv);
+
+}  // namespace platform

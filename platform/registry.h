@@ -1,0 +1,18 @@
+#pragma once
+// Read-only stand-in for HKEY_LOCAL_MACHINE: the Wine prefix's system.reg.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The raw bytes of a binary (or string) value under HKEY_LOCAL_MACHINE\key, NUL bytes
+// included, read from $WINEPREFIX/system.reg (default ~/.wine). The key is looked up as given
+// and as its "Software\Wow6432Node" twin; key and value names are matched without regard to
+// case. Absent prefix, key or value: nullopt.
+std::optional<std::string> readMachineValue(const std::string& key, const std::string& valueName);
+
+// The same lookup over the content of a system.reg file, for tests and fuzzing.
+std::optional<std::string> readRegistryValueFrom(const std::string& systemReg, const std::string& key,
+                                                 const std::string& valueName);
+
+}  // namespace platform

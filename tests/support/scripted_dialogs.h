@@ -1,0 +1,66 @@
+#pragma once
+// The dialogs of the window tests: every box is recorded, and answered from a queue the test
+// fills beforehand. A box that the test did not expect (or of another kind than the next one
+// expected) fails the test; so does an expected box that never came.
+#include "ui/dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace testing_support {
+
+enum class BoxKind { Message, Information, AskInformation, AskWarning, Error, IoError, Input, OpenFiles, Folder };
+
+struct ShownBox {
+    BoxKind kind;
+    QString title;  // as the user would see it
+    QString text;   // the message, or an input box's prompt
+};
+
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    explicit ScriptedDialogs(QString programTitle = QStringLiteral("Tolvane"));
+    ~ScriptedDialogs() override;  // fails the test when expected boxes are left over
+
+    // Queue the next box. Boxes with only OK need no answer.
+    ScriptedDialogs& expect(BoxKind kind);
+    ScriptedDialogs& expectQuestion(BoxKind kind, bool yes);          // AskWarning / AskInformation
+    ScriptedDialogs& expectInput(std::optional<QString> answer);     // nullopt = Cancel
+    ScriptedDialogs& expectFiles(std::optional<QStringList> files);  // nullopt = Cancel
+    ScriptedDialogs& expectFolder(std::optional<QString> folder);    // nullopt = Cancel
+
+    const std::vector<ShownBox>& shown() const { return shown_; }
+    // The state of each open dialog at the moment it was shown (filter index, preset file name).
+    const std::vector<ui::OpenDialogState>& openRequests() const { return openRequests_; }
+    bool allAnswered() const { return queue_.empty(); }
+
+    void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
+    bool askInformation(const QString& text) override;
+    bool askWarning(const QString& text) override;
+    void showError(const QString& text) override;
+    void showIoError(const QString& text) override;
+    std::optional<QString> askText(const QString& title, const QString& prompt,
+                                   const QString& defaultText) override;
+    std::optional<QStringList> chooseFiles(ui::OpenDialogState& dialog) override;
+    std::optional<QString> chooseFolder(const QString& startFolder) override;
+
+private:
+    struct Expected {
+        BoxKind kind;
+        bool yes = false;
+        std::optional<QString> text;
+        std::optional<QStringList> files;
+    };
+
+    // Records the box and takes the next expected answer (a default one when unexpected).
+    Expected take(BoxKind kind, const QString& title, const QString& text);
+
+    QString programTitle_;
+    std::deque<Expected> queue_;
+    std::vector<ShownBox> shown_;
+    std::vector<ui::OpenDialogState> openRequests_;
+};
+
+}  // namespace testing_support

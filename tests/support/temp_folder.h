@@ -1,0 +1,28 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything in it at the end
+// of the test.
+#include <string>
+
+namespace testing_support {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder with its closing "/".
+    const std::string& path() const { return path_; }
+
+    // Writes a file below the folder (relative path with "/"), creating its folders.
+    void writeFile(const std::string& relativePath, const std::string& bytes) const;
+    // The bytes of a file below the folder; throws when it is missing.
+    std::string readFile(const std::string& relativePath) const;
+    bool exists(const std::string& relativePath) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,23 @@
+#pragma once
+// Every event handler and creation step runs inside this guard: an error ends the handler
+// where it was raised and is shown in the default error box; what was done before stays done.
+#include "ui/dialogs.h"
+
+#include <exception>
+#include <utility>
+
+namespace ui {
+
+void showUnhandled(Dialogs& dialogs, const std::exception& error);
+
+template <typename Handler>
+void guarded(Dialogs& dialogs, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        showUnhandled(dialogs, error);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+// The car list file "tolvane\cars\carlist.sav": the ListView file format, magic "LVF".
+// Both programs read and write it through these two functions.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace carlist {
+
+// One row of the car list: caption = the new car's name, sub-item 0 = the stock car label,
+// sub-item 1 = the stock car index as decimal text. Texts are UTF-8 in memory.
+struct CarListRow {
+    std::string caption;
+    std::vector<std::string> subItems;
+    std::int32_t imageIndex = 0;
+
+    bool operator==(const CarListRow&) const = default;
+};
+
+using CarList = std::vector<CarListRow>;
+
+// The file's rows, or the English message of the box to show ("File "x" does not exist!",
+// ""x" is not a ListView file!", ""x" is not a complete ListView file!").
+struct LoadResult {
+    std::optional<CarList> rows;
+    std::string errorMessage;  // set when rows is empty
+};
+
+// Reads the car list file; the list the caller holds is its to keep when this fails.
+// A file that cannot be opened throws platform::FileOpenError.
+LoadResult loadCarList(const std::string& path);
+
+// The same over the file's bytes; fileName names the file in the messages.
+LoadResult parseCarList(const std::string& bytes, const std::string& fileName);
+
+// Writes the rows, replacing the file atomically. Throws platform::FileCreateError when the
+// file cannot be written, and platform::Error when a count or text does not fit the format's
+// 16 bits (the file is then not touched).
+void saveCarList(const std::string& path, const CarList& rows);
+
+// The file's bytes for the rows (the same checks as saveCarList).
+std::string serializeCarList(const CarList& rows);
+
+}  // namespace carlist
