@@ -12,4 +12,7 @@ std::string cp1252ToUtf8(const std::string& bytes);
 // Invalid UTF-8 sequences become "?" as well.
 std::string utf8ToCp1252(const std::string& text);
 
+// The UTF-8 bytes of one Unicode scalar value (no surrogate, at most U+10FFFF).
+std::string utf8Of(char32_t character);
+
 }  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/errors.h"
+
+#include <cerrno>
+
+namespace platform {
+
+InOutError::InOutError(int windowsErrorCode)
+    : Error("I/O error " + std::to_string(windowsErrorCode)), code_(windowsErrorCode)
+{
+}
+
+FileCreateError::FileCreateError(const std::string& path) : Error("Cannot create file \"" + path + "\"") {}
+
+FileOpenError::FileOpenError(const std::string& path) : Error("Cannot open file \"" + path + "\"") {}
+
+ConvertError::ConvertError(const std::string& text) : Error("'" + text + "' is not a valid integer value") {}
+
+ListIndexError::ListIndexError(long long index)
+    : Error("List index out of bounds (" + std::to_string(index) + ")")
+{
+}
+
+int windowsErrorCodeFor(int posixErrno)
+{
+    switch (posixErrno) {
+    case ENOENT:
+    case ENOTDIR:
+        return 3;  // ERROR_PATH_NOT_FOUND
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return 5;  // ERROR_ACCESS_DENIED
+    case ENOSPC:
+    case EDQUOT:
+        return 112;  // ERROR_DISK_FULL
+    case EEXIST:
+        return 183;  // ERROR_ALREADY_EXISTS
+    case ENAMETOOLONG:
+        return 206;  // ERROR_FILENAME_EXCED_RANGE
+    default:
+        return 31;  // ERROR_GEN_FAILURE
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/files.h"
+
+#include "platform/ascii.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/replacement_file.h"
+#include "platform/unique_fd.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool statOf(const std::string& path, struct stat& info)
+{
+    return ::stat(hostPath(path).c_str(), &info) == 0;
+}
+
+bool copyByReading(int source, ReplacementFile& target)
+{
+    std::string buffer(1 << 20, '\0');
+    for (;;) {
+        const ssize_t count = ::read(source, buffer.data(), buffer.size());
+        if (count == 0)
+            return true;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || !target.write(std::string_view(buffer.data(), static_cast<std::size_t>(count))))
+            return false;
+    }
+}
+
+// Lets the kernel copy (or share the blocks, where the file system can); reads and writes
+// where it cannot copy between these two files. Both files' offsets move with what is copied.
+bool copyContents(int source, ReplacementFile& target)
+{
+    for (;;) {
+        const ssize_t count = ::copy_file_range(source, nullptr, target.descriptor(), nullptr, 1 << 30, 0);
+        if (count > 0)
+            continue;
+        if (count == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+            return copyByReading(source, target);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool copyFile(const std::string& source, const std::string& target)
+{
+    const std::string from = hostPath(source);
+    const std::string to = hostPath(target);
+    if (from.empty() || to.empty())
+        return false;
+
+    const UniqueFd input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat sourceInfo;
+    if (!input || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
+        return false;
+    struct stat targetInfo;
+    if (::stat(to.c_str(), &targetInfo) == 0 &&
+        (!S_ISREG(targetInfo.st_mode) ||
+         (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)))
+        return false;  // a folder is not overwritten, nor the source itself
+
+    // The copy keeps the source's permission bits, so a copied program stays executable.
+    ReplacementFile copy(to, sourceInfo.st_mode & 0777);
+    return copy.ok() && copyContents(input.get(), copy) && copy.commit();
+}
+
+bool deleteFile(const std::string& path)
+{
+    struct stat info;
+    const std::string file = hostPath(path);
+    return ::lstat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(file.c_str()) == 0;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info;
+    return statOf(path, info) && S_ISREG(info.st_mode);
+}
+
+bool directoryExists(const std::string& path)
+{
+    struct stat info;
+    return statOf(path, info) && S_ISDIR(info.st_mode);
+}
+
+void createDirectory(const std::string& path)
+{
+    if (::mkdir(hostPath(path).c_str(), 0777) != 0)
+        throw InOutError(windowsErrorCodeFor(errno));
+}
+
+std::int64_t fileSizeByName(const std::string& path)
+{
+    struct stat info;
+    return statOf(path, info) && S_ISREG(info.st_mode) ? info.st_size : 0;
+}
+
+std::vector<std::string> listFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
+    if (!directory)
+        return names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info;
+        const bool plainFile = entry->d_type == DT_REG ||
+                               ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                                ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
+                                S_ISREG(info.st_mode));
+        if (plainFile)
+            names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = compareIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+}  // namespace platform

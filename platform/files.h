@@ -7,8 +7,9 @@
 namespace platform {
 
 // Copies source over target (overwriting it) through a temporary file and a rename, so an
-// interrupted copy never leaves half a file. Never throws: false for a missing source,
-// an empty name, a missing target folder, or a copy of a file onto itself.
+// interrupted copy never leaves half a file; the copy keeps the source's permission bits.
+// Never throws: false for a missing source, an empty name, a missing target folder, a target
+// that is a folder, or a copy of a file onto itself (under any name).
 bool copyFile(const std::string& source, const std::string& target);
 
 // Deletes a plain file; false when there is none or it cannot be deleted.

@@ -1,0 +1,166 @@
+#include "platform/paths.h"
+
+#include "platform/ascii.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool nameExists(const std::string& hostPath)
+{
+    struct stat info;
+    return ::lstat(hostPath.c_str(), &info) == 0;
+}
+
+// The first name in folder, in byte order, that equals name when case is ignored.
+std::optional<std::string> caseTwinIn(const std::string& folder, const std::string& name)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
+                                                         ::closedir);
+    if (!directory)
+        return std::nullopt;
+    std::optional<std::string> twin;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        const std::string_view candidate = entry->d_name;
+        if (equalsIgnoringCase(candidate, name) && (!twin || candidate < *twin))
+            twin = candidate;
+    }
+    return twin;
+}
+
+std::vector<std::string> componentsOf(std::string_view path)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of("\\/", start), path.size());
+        if (end > start)
+            names.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+// root is "", "/" or a folder ending in "/".
+std::string pathOf(const std::string& root, const std::vector<std::string>& names, bool closingSeparator)
+{
+    std::string path = root;
+    for (const std::string& name : names)
+        path += name + '/';
+    if (!names.empty() && !closingSeparator)
+        path.pop_back();
+    return path;
+}
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The program file that a shell would start for a name without "/"; the name itself when
+// PATH holds none.
+std::string searchPath(const std::string& name)
+{
+    const char* searchList = std::getenv("PATH");
+    for (std::string_view rest = searchList ? searchList : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::string folder(rest.substr(0, colon));
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (isExecutableFile(candidate))
+            return candidate;
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string winePrefix()
+{
+    const char* configured = std::getenv("WINEPREFIX");
+    const char* home = std::getenv("HOME");
+    std::string prefix = configured && *configured ? configured : std::string(home ? home : "") + "/.wine";
+    while (prefix.size() > 1 && prefix.back() == '/')
+        prefix.pop_back();
+    return prefix;
+}
+
+std::string hostPath(const std::string& programPath)
+{
+    std::string root;
+    std::string_view rest = programPath;
+    if (rest.size() >= 2 && isAsciiLetter(rest[0]) && rest[1] == ':') {
+        const std::string drive = winePrefix() + "/dosdevices/" + asciiLower(rest[0]) + ":";
+        if (!nameExists(drive))
+            return {};
+        root = drive + "/";
+        rest.remove_prefix(2);
+    } else if (!rest.empty() && isSeparator(rest[0])) {
+        root = "/";
+    }
+    std::vector<std::string> names = componentsOf(rest);
+    const bool closingSeparator = !rest.empty() && isSeparator(rest.back());
+
+    // An exact name costs one lstat; folders are read only for a name missing in its case.
+    const std::string exact = pathOf(root, names, closingSeparator);
+    if (names.empty() || nameExists(exact))
+        return exact;
+
+    std::string folder = root;
+    for (std::string& name : names) {
+        if (!nameExists(folder + name)) {
+            std::optional<std::string> twin = caseTwinIn(folder, name);
+            if (!twin)
+                break;  // this name and the rest are new and keep the case given
+            name = std::move(*twin);
+        }
+        folder += name + '/';
+    }
+    return pathOf(root, names, closingSeparator);
+}
+
+std::string displayPath(const std::string& programPath)
+{
+    std::string shown = programPath;
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    return shown;
+}
+
+std::string fileNameOf(const std::string& programPath)
+{
+    const std::size_t separator = programPath.find_last_of("\\/");
+    return separator == std::string::npos ? programPath : programPath.substr(separator + 1);
+}
+
+std::string programFolder(const std::string& argv0)
+{
+    std::string program = argv0.find('/') == std::string::npos ? searchPath(argv0) : argv0;
+    if (program.empty())
+        program = "./";  // names no file: the current folder stands in
+    std::string folder = std::filesystem::absolute(program).lexically_normal().parent_path().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+}  // namespace platform

@@ -5,11 +5,13 @@
 namespace platform {
 
 // Resolves a path the program built into a path of this host:
-// - "\" and "/" separate components; empty components are ignored;
+// - "\" and "/" separate components; empty components are ignored; a closing separator is kept;
 // - a leading drive "X:" resolves through $WINEPREFIX/dosdevices/x: (default prefix ~/.wine);
 //   an unknown drive gives an empty result (a path that names nothing);
+// - a path starting with a separator is absolute, any other stays relative to the current folder;
 // - each existing component is matched without regard to ASCII case, the exact name first,
-//   then the first case-insensitive match in name order; the rest keeps the case given.
+//   then the first case-insensitive match in byte order of the names; the rest keeps the case
+//   given.
 std::string hostPath(const std::string& programPath);
 
 // The path shown to a person: every "\" becomes "/".
@@ -18,8 +20,13 @@ std::string displayPath(const std::string& programPath);
 // The file name of a path: the part after the last "\" or "/".
 std::string fileNameOf(const std::string& programPath);
 
-// The folder of the running program with its closing "/", from argv[0] made absolute
-// (symlinks are not resolved, so a link placed in a game folder makes that folder the game folder).
+// The folder of the running program with its closing "/", from argv[0] made absolute against
+// the current folder (symlinks are not resolved, so a link placed in a game folder makes that
+// folder the game folder). An argv[0] without "/" is looked up on PATH; the current folder
+// stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
+
+// The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
+std::string winePrefix();
 
 }  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/process.h"
+
+#include "platform/unique_fd.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+struct Pipe {
+    UniqueFd readEnd;
+    UniqueFd writeEnd;
+
+    // Both ends close on exec; the child gets the write end through dup2 only.
+    bool open()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return false;
+        readEnd = UniqueFd(ends[0]);
+        writeEnd = UniqueFd(ends[1]);
+        return true;
+    }
+};
+
+// What the child's standard streams become.
+class SpawnActions {
+public:
+    SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
+    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+
+    void openNull(int stream)
+    {
+        ::posix_spawn_file_actions_addopen(&actions_, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
+    void connect(int stream, const UniqueFd& descriptor)
+    {
+        ::posix_spawn_file_actions_adddup2(&actions_, descriptor.get(), stream);
+    }
+
+    // The child's id, or nullopt when the program cannot be executed (missing, not
+    // executable): posix_spawnp reports that itself.
+    std::optional<pid_t> spawn(const std::vector<std::string>& argv)
+    {
+        if (argv.empty())
+            return std::nullopt;
+        std::vector<char*> arguments;
+        for (const std::string& argument : argv)
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        pid_t child = 0;
+        if (::posix_spawnp(&child, arguments[0], &actions_, nullptr, arguments.data(), environ) != 0)
+            return std::nullopt;
+        return child;
+    }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+void waitFor(pid_t child)
+{
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Reads both pipes as data comes, so that a child filling one of them never waits for us.
+void drain(const UniqueFd& output, const UniqueFd& error, std::string& outputText, std::string& errorText)
+{
+    pollfd streams[2] = {{output.get(), POLLIN, 0}, {error.get(), POLLIN, 0}};
+    std::string* texts[2] = {&outputText, &errorText};
+    char buffer[1 << 16];
+    while (streams[0].fd >= 0 || streams[1].fd >= 0) {
+        if (::poll(streams, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (streams[i].fd < 0 || streams[i].revents == 0)
+                continue;
+            const ssize_t count = ::read(streams[i].fd, buffer, sizeof buffer);
+            if (count > 0)
+                texts[i]->append(buffer, static_cast<std::size_t>(count));
+            else if (count == 0 || errno != EINTR)
+                streams[i].fd = -1;  // poll leaves out a negative descriptor
+        }
+    }
+}
+
+}  // namespace
+
+ProcessOutput runCaptured(const std::vector<std::string>& argv)
+{
+    ProcessOutput result;
+    Pipe output, error;
+    if (!output.open() || !error.open())
+        return result;
+
+    SpawnActions actions;
+    actions.openNull(STDIN_FILENO);
+    actions.connect(STDOUT_FILENO, output.writeEnd);
+    actions.connect(STDERR_FILENO, error.writeEnd);
+    const std::optional<pid_t> child = actions.spawn(argv);
+    // Only the child may hold the write ends now, so the pipes end when it does.
+    output.writeEnd.reset();
+    error.writeEnd.reset();
+    if (!child)
+        return result;
+
+    result.started = true;
+    drain(output.readEnd, error.readEnd, result.standardOutput, result.standardError);
+    waitFor(*child);
+    return result;
+}
+
+bool startDetached(const std::vector<std::string>& argv)
+{
+    SpawnActions actions;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        actions.openNull(stream);
+    const std::optional<pid_t> child = actions.spawn(argv);
+    if (child)
+        std::thread(waitFor, *child).detach();
+    return child.has_value();
+}
+
+}  // namespace platform

@@ -15,4 +15,8 @@ struct ProcessOutput {
 // (searched on PATH when it holds no "/").
 ProcessOutput runCaptured(const std::vector<std::string>& argv);
 
+// Starts a program with its standard streams on /dev/null and does not wait for it; its end is
+// reaped on the side, so that no zombie stays behind. False when it could not be started.
+bool startDetached(const std::vector<std::string>& argv);
+
 }  // namespace platform

@@ -1,0 +1,219 @@
+#include "platform/registry.h"
+
+#include "platform/ascii.h"
+#include "platform/atomic_write.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view fileHeader = "WINE REGISTRY Version 2";
+
+// Reads escaped text up to the closing character, from the start of text, and leaves text
+// behind that character. "\x" with up to four hexadecimal digits stands for that character,
+// a backslash before any other character for the character itself. nullopt when the text
+// never closes.
+std::optional<std::string> readEscaped(std::string_view& text, char closing)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == closing) {
+            text.remove_prefix(i + 1);
+            return result;
+        }
+        if (c != '\\' || i + 1 == text.size()) {
+            result += c;
+            continue;
+        }
+        const char escaped = text[++i];
+        if (escaped != 'x') {
+            result += escaped;
+            continue;
+        }
+        char32_t character = 0;
+        int digits = 0;
+        for (; digits < 4 && i + 1 < text.size() && hexDigitValue(text[i + 1]) >= 0; ++digits)
+            character = character * 16 + hexDigitValue(text[++i]);
+        if (digits == 0)
+            result += 'x';
+        else
+            result += utf8Of(character >= 0xD800 && character <= 0xDFFF ? U'\uFFFD' : character);
+    }
+    return std::nullopt;
+}
+
+// The data after a type tag such as "hex:" or "hex(3):"; nullopt for data of another type.
+std::optional<std::string_view> taggedData(std::string_view data, std::string_view tag)
+{
+    if (!data.starts_with(tag))
+        return std::nullopt;
+    data.remove_prefix(tag.size());
+    if (data.starts_with('(')) {
+        const std::size_t close = data.find(')');
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        data.remove_prefix(close + 1);
+    }
+    if (!data.starts_with(':'))
+        return std::nullopt;
+    return data.substr(1);
+}
+
+// "43,3a,5c": one byte per item.
+std::optional<std::string> bytesOfHexList(std::string_view list)
+{
+    std::string bytes;
+    if (trimBlanks(list).empty())
+        return bytes;
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = trimBlanks(list.substr(0, comma));
+        if (item.empty() || item.size() > 2)
+            return std::nullopt;
+        int value = 0;
+        for (const char digit : item) {
+            if (hexDigitValue(digit) < 0)
+                return std::nullopt;
+            value = value * 16 + hexDigitValue(digit);
+        }
+        bytes += static_cast<char>(value);
+        if (comma == std::string_view::npos)
+            return bytes;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// "0000001a": the four bytes of a double word, lowest first.
+std::optional<std::string> bytesOfDword(std::string_view digits)
+{
+    if (digits.size() != 8)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char digit : digits) {
+        if (hexDigitValue(digit) < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(hexDigitValue(digit));
+    }
+    std::string bytes;
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        bytes += static_cast<char>(value & 0xFF);
+    return bytes;
+}
+
+std::optional<std::string> bytesOfString(std::string_view quoted)
+{
+    if (!quoted.starts_with('"'))
+        return std::nullopt;
+    quoted.remove_prefix(1);
+    const std::optional<std::string> text = readEscaped(quoted, '"');
+    return text ? std::optional(utf8ToCp1252(*text)) : std::nullopt;
+}
+
+std::optional<std::string> bytesOfData(std::string_view data)
+{
+    if (const auto hex = taggedData(data, "hex"))
+        return bytesOfHexList(*hex);
+    if (const auto dword = taggedData(data, "dword"))
+        return bytesOfDword(*dword);
+    if (const auto text = taggedData(data, "str"))
+        return bytesOfString(*text);
+    return bytesOfString(data);
+}
+
+struct ValueLine {
+    std::string name;       // "" for the default value "@"
+    std::string_view data;  // after the "="
+};
+
+std::optional<ValueLine> parseValueLine(std::string_view line)
+{
+    ValueLine value;
+    if (line.starts_with('@')) {
+        line.remove_prefix(1);
+    } else if (line.starts_with('"')) {
+        line.remove_prefix(1);
+        std::optional<std::string> name = readEscaped(line, '"');
+        if (!name)
+            return std::nullopt;
+        value.name = std::move(*name);
+    } else {
+        return std::nullopt;
+    }
+    if (!line.starts_with('='))
+        return std::nullopt;
+    value.data = line.substr(1);
+    return value;
+}
+
+// Lines are "[escaped key name] time" and, below a key, its values "\"name\"=data", where
+// hexadecimal data goes on over lines that end in "\" onto lines that start with blanks.
+std::optional<std::string> valueUnderKey(const std::vector<std::string>& lines, const std::string& key,
+                                         const std::string& valueName)
+{
+    bool inKey = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (line.starts_with('[')) {
+            if (inKey)
+                return std::nullopt;  // the key's values have ended
+            line.remove_prefix(1);
+            const std::optional<std::string> name = readEscaped(line, ']');
+            inKey = name && equalsIgnoringCase(*name, key);
+            continue;
+        }
+        if (!inKey)
+            continue;
+        const std::optional<ValueLine> value = parseValueLine(line);
+        if (!value || !equalsIgnoringCase(value->name, valueName))
+            continue;
+        std::string data(value->data);
+        while (data.ends_with('\\') && i + 1 < lines.size()) {
+            data.pop_back();
+            data += trimBlanks(lines[++i]);
+        }
+        return bytesOfData(data);
+    }
+    return std::nullopt;
+}
+
+// 32-bit programs on a 64-bit system find "Software\X" under "Software\Wow6432Node\X".
+std::optional<std::string> wow64TwinOf(const std::string& key)
+{
+    constexpr std::string_view software = "Software\\";
+    if (key.size() < software.size() || !equalsIgnoringCase(std::string_view(key).substr(0, software.size()), software))
+        return std::nullopt;
+    return "Software\\Wow6432Node\\" + key.substr(software.size());
+}
+
+}  // namespace
+
+std::optional<std::string> readRegistryValueFrom(const std::string& systemReg, const std::string& key,
+                                                 const std::string& valueName)
+{
+    const std::vector<std::string> lines = splitLines(systemReg);
+    if (lines.empty() || lines.front() != fileHeader)
+        return std::nullopt;
+    if (std::optional<std::string> value = valueUnderKey(lines, key, valueName))
+        return value;
+    const std::optional<std::string> twin = wow64TwinOf(key);
+    return twin ? valueUnderKey(lines, *twin, valueName) : std::nullopt;
+}
+
+std::optional<std::string> readMachineValue(const std::string& key, const std::string& valueName)
+{
+    try {
+        return readRegistryValueFrom(readFileContents(winePrefix() + "/system.reg"), key, valueName);
+    } catch (const FileOpenError&) {
+        return std::nullopt;  // no prefix
+    }
+}
+
+}  // namespace platform

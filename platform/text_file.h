@@ -12,4 +12,8 @@ void saveLines(const std::string& path, const std::vector<std::string>& lines);
 // Reads the lines of a Windows-1252 file, split at CR, LF or CR LF. Throws FileOpenError.
 std::vector<std::string> loadLines(const std::string& path);
 
+// The lines of a text as loadLines splits them: at CR, LF or CR LF; a closing line break
+// gives no empty last line.
+std::vector<std::string> splitLines(const std::string& text);
+
 }  // namespace platform

@@ -1,0 +1,10 @@
+#include "ui/handler_guard.h"
+
+namespace ui {
+
+void showUnhandled(Dialogs& dialogs, const std::exception& error)
+{
+    dialogs.showError(QString::fromUtf8(error.what()));
+}
+
+}  // namespace ui

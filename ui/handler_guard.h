@@ -10,13 +10,16 @@ namespace ui {
 
 void showUnhandled(Dialogs& dialogs, const std::exception& error);
 
+// Runs the handler; false when it ended in an error (which has been shown).
 template <typename Handler>
-void guarded(Dialogs& dialogs, Handler&& handler)
+bool guarded(Dialogs& dialogs, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
+        return true;
     } catch (const std::exception& error) {
         showUnhandled(dialogs, error);
+        return false;
     }
 }
 

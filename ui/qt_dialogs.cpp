@@ -1,0 +1,139 @@
+#include "ui/qt_dialogs.h"
+
+#include "ui/box_titles.h"
+#include "ui/file_filter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace ui {
+namespace {
+
+const QString okText = QStringLiteral("OK");
+
+// The texts carry Windows line breaks; a Qt label would turn the CR into a line of its own.
+QString withQtLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The texts hold names and paths that the user typed, so they are never read as markup.
+void setPlainText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withQtLineBreaks(text));
+}
+
+void showOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, QString(), QMessageBox::NoButton, owner);
+    setPlainText(box, text);
+    box.setDefaultButton(box.addButton(okText, QMessageBox::AcceptRole));
+    box.exec();
+}
+
+// Yes is the default; Escape and closing the box answer No.
+bool askYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, QString(), QMessageBox::NoButton, owner);
+    setPlainText(box, text);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace
+
+QtDialogs::QtDialogs(QWidget* owner, QString programTitle)
+    : owner_(owner), programTitle_(std::move(programTitle))
+{
+}
+
+void QtDialogs::showMessage(const QString& text)
+{
+    showOkBox(owner_, QMessageBox::NoIcon, programTitle_, text);
+}
+
+void QtDialogs::showInformation(const QString& text)
+{
+    showOkBox(owner_, QMessageBox::Information, informationTitle, text);
+}
+
+bool QtDialogs::askInformation(const QString& text)
+{
+    return askYesNo(owner_, QMessageBox::Information, informationTitle, text);
+}
+
+bool QtDialogs::askWarning(const QString& text)
+{
+    return askYesNo(owner_, QMessageBox::Warning, warningTitle, text);
+}
+
+void QtDialogs::showError(const QString& text)
+{
+    showOkBox(owner_, QMessageBox::Critical, programTitle_, text);
+}
+
+void QtDialogs::showIoError(const QString& text)
+{
+    showOkBox(owner_, QMessageBox::Critical, ioErrorTitle, text);
+}
+
+std::optional<QString> QtDialogs::askText(const QString& title, const QString& prompt,
+                                          const QString& defaultText)
+{
+    QInputDialog box(owner_);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(title);
+    box.setLabelText(withQtLineBreaks(prompt));
+    box.setTextValue(defaultText);
+    box.setOkButtonText(okText);
+    box.setCancelButtonText(QStringLiteral("Cancel"));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+std::optional<QStringList> QtDialogs::chooseFiles(OpenDialogState& dialog)
+{
+    QFileDialog box(owner_);
+    box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    // The chosen file need not exist; Qt offers no multi-selection of files that need not exist.
+    box.setFileMode(dialog.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+    const QStringList nameFilters = qtNameFilters(dialog.filter);
+    box.setNameFilters(nameFilters);
+    box.selectNameFilter(nameFilterAt(nameFilters, dialog.filterIndex));
+    if (!dialog.fileName.isEmpty()) {
+        const QFileInfo lastChosen(dialog.fileName);
+        box.setDirectory(lastChosen.absolutePath());
+        box.selectFile(lastChosen.fileName());
+    }
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = box.selectedFiles();
+    dialog.fileName = files.value(0);
+    dialog.filterIndex = filterIndexOf(dialog.filter, box.selectedNameFilter());
+    return files;
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString& startFolder)
+{
+    QFileDialog box(owner_);
+    box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    box.setFileMode(QFileDialog::Directory);
+    box.setDirectory(startFolder);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.selectedFiles().value(0);
+}
+
+}  // namespace ui

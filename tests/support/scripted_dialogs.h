@@ -14,8 +14,8 @@ enum class BoxKind { Message, Information, AskInformation, AskWarning, Error, Io
 
 struct ShownBox {
     BoxKind kind;
-    QString title;  // as the user would see it
-    QString text;   // the message, or an input box's prompt
+    QString title;  // as the user would see it; empty for the file dialogs, which show Qt's own
+    QString text;   // the message, an input box's prompt, an open dialog's filter or the start folder
 };
 
 class ScriptedDialogs : public ui::Dialogs {
@@ -49,9 +49,9 @@ public:
 private:
     struct Expected {
         BoxKind kind;
-        bool yes = false;
-        std::optional<QString> text;
-        std::optional<QStringList> files;
+        bool yes = false;                       // a question's answer
+        std::optional<QString> text = {};       // an input box's or the folder chooser's answer
+        std::optional<QStringList> files = {};  // an open dialog's answer
     };
 
     // Records the box and takes the next expected answer (a default one when unexpected).

@@ -1,6 +1,8 @@
 #pragma once
 // The car list file "tolvane\cars\carlist.sav": the ListView file format, magic "LVF".
 // Both programs read and write it through these two functions.
+#include "platform/errors.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,19 +26,28 @@ using CarList = std::vector<CarListRow>;
 // ""x" is not a ListView file!", ""x" is not a complete ListView file!").
 struct LoadResult {
     std::optional<CarList> rows;
-    std::string errorMessage;  // set when rows is empty
+    std::string errorMessage;  // set exactly when rows holds no list
+};
+
+// A car list that the format cannot hold: a row count, a sub-item count or a text (in
+// Windows-1252 bytes) beyond the format's 16 bits.
+class CarListTooLargeError : public platform::Error {
+public:
+    using platform::Error::Error;
 };
 
 // Reads the car list file; the list the caller holds is its to keep when this fails.
 // A file that cannot be opened throws platform::FileOpenError.
 LoadResult loadCarList(const std::string& path);
 
-// The same over the file's bytes; fileName names the file in the messages.
+// The same over the file's bytes; fileName names the file in the messages. The magic alone
+// reads as an empty list, bytes after the last row are ignored, and a file that ends before
+// its last announced row is rejected whole.
 LoadResult parseCarList(const std::string& bytes, const std::string& fileName);
 
 // Writes the rows, replacing the file atomically. Throws platform::FileCreateError when the
-// file cannot be written, and platform::Error when a count or text does not fit the format's
-// 16 bits (the file is then not touched).
+// file cannot be written, and CarListTooLargeError when a count or text does not fit the
+// format's 16 bits (the file is then not touched).
 void saveCarList(const std::string& path, const CarList& rows);
 
 // The file's bytes for the rows (the same checks as saveCarList).

@@ -22,14 +22,14 @@ struct StockCarEntry {
     void clear() { *this = StockCarEntry{}; }
 };
 
-// The catalogue row of a valid index (0..207).
+// The catalogue row of a valid index (0..207); any other index throws std::out_of_range.
 const StockCarEntry& catalogueRow(int index);
 
 // The lookup: for 0..207 the entry becomes that row (an empty name empties its field);
 // any other index leaves the entry as it was.
 void lookupStockCar(int index, StockCarEntry& entry);
 
-// A heading or blank row: a row that carries no car.
+// A heading or blank row: a row that carries no car (valid indexes only, as above).
 bool isHeaderRow(int index);
 
 }  // namespace stockcars

@@ -8,6 +8,8 @@ namespace texts {
 
 using stockcars::Language;
 
+// In the order of the text table: captions by page, the page bar, message and input boxes,
+// the context help.
 enum class TextSlot {
     IntroText,
     Step1Title,
@@ -147,6 +149,7 @@ enum class TextSlot {
     Help22MultiSelection,
     Help23Language,
     Help24SevenZipFolder,
+    CopyFailedMessage,  // after a swap that could not copy every file; their list follows
     Count
 };
 

@@ -1,0 +1,115 @@
+// Resolving a name in a folder of 5,000 files, side by side with a plain stat of the exact
+// name: once in its exact case and once in another case. The times are reported as multiples
+// of the plain stat after the table.
+#include "platform/paths.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int fileCount = 5000;
+
+// A fresh "models" folder of fileCount files, removed at the end of the run.
+class ModelsFolder {
+public:
+    ModelsFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tolvane-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        root_ = pattern + "/";
+        fs::create_directory(root_ + "models");
+        for (int i = 0; i < fileCount; ++i)
+            std::ofstream(root_ + "models/car" + std::to_string(10000 + i) + ".4ds");
+    }
+    ~ModelsFolder() { fs::remove_all(root_); }
+
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+};
+
+const ModelsFolder& modelsFolder()
+{
+    static const ModelsFolder folder;
+    return folder;
+}
+
+void plainStatOfTheExactName(benchmark::State& state)
+{
+    const std::string path = modelsFolder().root() + "models/car12500.4ds";
+    struct stat info;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::stat(path.c_str(), &info));
+}
+
+void resolveTheExactCase(benchmark::State& state)
+{
+    const std::string path = modelsFolder().root() + "models\\car12500.4ds";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::hostPath(path));
+}
+
+void resolveAnotherCase(benchmark::State& state)
+{
+    const std::string path = modelsFolder().root() + "models\\CAR12500.4DS";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::hostPath(path));
+}
+
+BENCHMARK(plainStatOfTheExactName);
+BENCHMARK(resolveTheExactCase);
+BENCHMARK(resolveAnotherCase);
+
+// The console table, followed by each resolution's time per call over that of the plain stat.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            timePerCall_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto plain = timePerCall_.find("plainStatOfTheExactName");
+        if (plain == timePerCall_.end())
+            return;
+        for (const char* name : {"resolveTheExactCase", "resolveAnotherCase"}) {
+            const auto resolution = timePerCall_.find(name);
+            if (resolution != timePerCall_.end())
+                GetOutputStream() << name << ": " << resolution->second / plain->second << " x plain stat\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> timePerCall_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

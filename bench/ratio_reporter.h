@@ -1,0 +1,51 @@
+#pragma once
+// The console table of a benchmark run, followed by each named benchmark's real time over that of
+// a baseline benchmark of the same run (the medians, when the run repeats the benchmarks).
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter(std::string baseline, std::vector<std::string> compared)
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+          baseline_(std::move(baseline)),
+          compared_(std::move(compared))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                time_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto baseline = time_.find(baseline_);
+        if (baseline == time_.end())
+            return;
+        for (const std::string& name : compared_) {
+            const auto compared = time_.find(name);
+            if (compared != time_.end())
+                GetOutputStream() << name << ": " << compared->second / baseline->second << " x " << baseline_ << "\n";
+        }
+    }
+
+private:
+    std::string baseline_;
+    std::vector<std::string> compared_;
+    std::map<std::string, double> time_;
+};
+
+}  // namespace bench

@@ -1,0 +1,133 @@
+// A swap of a 50 MB model and eleven 2 MB maps files onto 20 stock cars through the swap's copy
+// routine, side by side with /bin/cp started once for each target file of the same swap. The
+// swap's time is reported as a multiple of cp's after the table.
+#include "bench/ratio_reporter.h"
+#include "workbench/shared/stock_car_catalogue.h"
+#include "workbench/swap_copy.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStockCarCount = 20;
+constexpr int kMapsFileCount = 11;
+constexpr std::size_t kModelBytes = 50u << 20;
+constexpr std::size_t kMapsFileBytes = 2u << 20;
+
+void writeRandomFile(const std::string& path, std::size_t size, std::mt19937_64& random)
+{
+    std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
+    for (std::uint64_t& word : words)
+        word = random();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(words.data()), std::streamsize(size));
+}
+
+// A game folder with "models" and "maps", the chosen files beside it, and the swap onto the
+// first 20 car rows of the catalogue; removed at the end of the run.
+class SwapFixture {
+public:
+    SwapFixture()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tolvane-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        root_ = pattern + "/";
+        game_ = root_ + "game/";
+        fs::create_directories(game_ + "models");
+        fs::create_directories(game_ + "maps");
+        fs::create_directories(root_ + "chosen");
+
+        std::mt19937_64 random(42);
+        sources_.model = root_ + "chosen/new.4ds";
+        writeRandomFile(sources_.model, kModelBytes, random);
+        for (int i = 0; i < kMapsFileCount; ++i) {
+            sources_.mapsFiles.push_back(root_ + "chosen/paint" + std::to_string(i) + ".bmp");
+            writeRandomFile(sources_.mapsFiles.back(), kMapsFileBytes, random);
+        }
+        for (int index = 0; static_cast<int>(targets_.stockCars.size()) < kStockCarCount; ++index)
+            if (!stockcars::isHeaderRow(index))
+                targets_.stockCars.push_back(stockcars::catalogueRow(index));
+
+        // The same copies as cp commands, source and target as host paths.
+        for (const std::string& mapsFile : sources_.mapsFiles)
+            cpCopies_.push_back({mapsFile, game_ + "maps/" + fs::path(mapsFile).filename().string()});
+        for (const stockcars::StockCarEntry& car : targets_.stockCars)
+            for (const std::string* model : {&car.modelFile1, &car.modelFile2})
+                cpCopies_.push_back({sources_.model, game_ + "models/" + *model});
+    }
+    ~SwapFixture() { fs::remove_all(root_); }
+
+    const std::string& game() const { return game_; }
+    const workbench::SwapSources& sources() const { return sources_; }
+    const workbench::SwapTargets& targets() const { return targets_; }
+    const std::vector<std::pair<std::string, std::string>>& cpCopies() const { return cpCopies_; }
+
+private:
+    std::string root_;
+    std::string game_;
+    workbench::SwapSources sources_;
+    workbench::SwapTargets targets_;
+    std::vector<std::pair<std::string, std::string>> cpCopies_;
+};
+
+const SwapFixture& fixture()
+{
+    static const SwapFixture swap;
+    return swap;
+}
+
+void runCp(const std::string& source, const std::string& target)
+{
+    const char* argv[] = {"/bin/cp", source.c_str(), target.c_str(), nullptr};
+    pid_t child;
+    int status;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cp failed for " + target);
+}
+
+void cpOncePerTargetFile(benchmark::State& state)
+{
+    const SwapFixture& swap = fixture();
+    for (auto _ : state)
+        for (const auto& [source, target] : swap.cpCopies())
+            runCp(source, target);
+}
+
+void swapCopyRoutine(benchmark::State& state)
+{
+    const SwapFixture& swap = fixture();
+    for (auto _ : state)
+        if (!workbench::copySwapFiles(swap.game(), swap.sources(), swap.targets()).empty())
+            state.SkipWithError("a copy failed");
+}
+
+// The copies run in the kernel, and cp in processes of its own: only the real time tells.
+BENCHMARK(cpOncePerTargetFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(swapCopyRoutine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::RatioReporter reporter("cpOncePerTargetFile", {"swapCopyRoutine"});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "platform/files.h"
+
+#include "platform/errors.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace platform;
+using testing::ElementsAre;
+using testing_support::TempFolder;
+
+namespace {
+
+// Every entry below folder, hidden ones too, with the content of each file.
+std::map<std::string, std::string> snapshotOf(const TempFolder& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+        const std::string name = fs::relative(entry.path(), folder.path()).string();
+        entries[name] = entry.is_regular_file() && !entry.is_symlink() ? folder.readFile(name) : "";
+    }
+    return entries;
+}
+
+TEST(CopyFile, OverwritesTheTargetAndLeavesNoTemporaryFile)
+{
+    TempFolder game;
+    game.writeFile("source.4ds", "new model");
+    game.writeFile("models/Target.4DS", "old model");
+    ASSERT_TRUE(copyFile(game.path() + "source.4ds", game.path() + "MODELS\\target.4ds"));
+    const std::map<std::string, std::string> expected = {
+        {"models", ""}, {"models/Target.4DS", "new model"}, {"source.4ds", "new model"}};
+    EXPECT_EQ(snapshotOf(game), expected);
+}
+
+TEST(CopyFile, CopiesALargeFileByteForByte)
+{
+    TempFolder game;
+    std::string model(5'000'000, '\0');
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = static_cast<char>((i * 2654435761u) >> 13);
+    game.writeFile("big.4ds", model);
+    ASSERT_TRUE(copyFile(game.path() + "big.4ds", game.path() + "copy.4ds"));
+    EXPECT_TRUE(game.readFile("copy.4ds") == model);
+}
+
+TEST(CopyFile, KeepsTheProgramBitOfTheSource)
+{
+    TempFolder game;
+    game.writeFile("installer.exe", "program");
+    fs::permissions(game.path() + "installer.exe", fs::perms::owner_all);
+    ASSERT_TRUE(copyFile(game.path() + "installer.exe", game.path() + "setup.exe"));
+    EXPECT_NE(fs::status(game.path() + "setup.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST(CopyFile, FailsAndChangesNothingWhenItCannotCopy)
+{
+    struct Case {
+        std::string source;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"missing.4ds", "target.4ds"},
+        {"", "target.4ds"},
+        {"car.4ds", ""},
+        {"car.4ds", "no folder\\car.4ds"},
+        {"car.4ds", "CAR.4DS"},       // the file itself in another case
+        {"car.4ds", "same\\car.4ds"},  // the file itself through a linked folder
+        {"car.4ds", "car.4ds"},
+        {"car.4ds", "models"},         // a folder
+        {"car.4ds", "same"},           // a link to a folder
+    };
+    for (const Case& c : cases) {
+        TempFolder game;
+        game.writeFile("car.4ds", "model");
+        game.writeFile("target.4ds", "old");
+        fs::create_directory(game.path() + "models");
+        fs::create_directory_symlink(".", game.path() + "same");
+        const std::map<std::string, std::string> before = snapshotOf(game);
+        const auto path = [&](const std::string& name) { return name.empty() ? name : game.path() + name; };
+        EXPECT_FALSE(copyFile(path(c.source), path(c.target))) << c.source << " -> " << c.target;
+        EXPECT_EQ(snapshotOf(game), before) << c.source << " -> " << c.target;
+    }
+}
+
+TEST(DeleteFile, DeletesOnlyAPlainFile)
+{
+    TempFolder game;
+    game.writeFile("models/Car.4ds", "");
+    fs::create_directory(game.path() + "maps");
+    EXPECT_TRUE(deleteFile(game.path() + "MODELS\\car.4ds"));
+    EXPECT_FALSE(game.exists("models/Car.4ds"));
+    EXPECT_FALSE(deleteFile(game.path() + "models\\Car.4ds"));
+    EXPECT_FALSE(deleteFile(game.path() + "maps"));
+    EXPECT_TRUE(game.exists("maps"));
+}
+
+TEST(FileAndDirectoryExists, TellAPlainFileFromAFolder)
+{
+    TempFolder game;
+    game.writeFile("Tolvane/Tolvane.ini", "");
+    struct Case {
+        std::string path;
+        bool file;
+        bool folder;
+    };
+    const std::vector<Case> cases = {
+        {"tolvane\\tolvane.ini", true, false},
+        {"TOLVANE", false, true},
+        {"tolvane\\missing.ini", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileExists(game.path() + c.path), c.file) << c.path;
+        EXPECT_EQ(directoryExists(game.path() + c.path), c.folder) << c.path;
+    }
+}
+
+TEST(CreateDirectory, CreatesOneFolderLevelWithTheGivenCase)
+{
+    TempFolder game;
+    fs::create_directory(game.path() + "Tolvane");
+    createDirectory(game.path() + "tolvane\\Cars");
+    EXPECT_TRUE(fs::is_directory(game.path() + "Tolvane/Cars"));
+}
+
+TEST(CreateDirectory, ThrowsTheIoErrorOfTheWindowsErrorNumber)
+{
+    TempFolder game;
+    fs::create_directory(game.path() + "models");
+    fs::create_directory(game.path() + "locked");
+    fs::permissions(game.path() + "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string path;
+        int code;
+    };
+    std::vector<Case> cases = {
+        {"MODELS", 183},                  // already there
+        {"tolvane\\cars", 3},             // its parent is missing
+    };
+    if (::geteuid() != 0)  // the superuser writes into any folder
+        cases.push_back({"locked\\new", 5});
+    for (const Case& c : cases) {
+        try {
+            createDirectory(game.path() + c.path);
+            ADD_FAILURE() << c.path << " was created";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.code(), c.code) << c.path;
+            EXPECT_EQ(error.what(), "I/O error " + std::to_string(c.code)) << c.path;
+        }
+    }
+}
+
+TEST(FileSizeByName, IsTheSizeOfAPlainFileAndZeroOtherwise)
+{
+    TempFolder game;
+    game.writeFile("models/Car.4ds", "12345");
+    game.writeFile("models/empty.4ds", "");
+    struct Case {
+        std::string path;
+        std::int64_t size;
+    };
+    const std::vector<Case> cases = {
+        {"models\\Car.4ds", 5},
+        {"MODELS\\car.4DS", 5},
+        {"models\\empty.4ds", 0},
+        {"models\\missing.4ds", 0},
+        {"models\\", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileSizeByName(game.path() + c.path), c.size) << c.path;
+}
+
+TEST(ListFiles, ListsThePlainFilesSortedWithoutRegardToCase)
+{
+    TempFolder game;
+    for (const char* name : {"b.wav", "a.wav", "C.wav", "A.wav", ".hidden", "sub/inner.wav"})
+        game.writeFile(std::string("Sounds/") + name, "");
+    EXPECT_THAT(listFiles(game.path() + "sounds\\"), ElementsAre("A.wav", "a.wav", "b.wav", "C.wav"));
+    EXPECT_THAT(listFiles(game.path() + "missing"), ElementsAre());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "platform/paths.h"
+
+#include "platform/atomic_write.h"
+#include "platform/files.h"
+#include "tests/platform/scoped_environment.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using platform::hostPath;
+using testing_support::ScopedCurrentFolder;
+using testing_support::ScopedVariable;
+using testing_support::TempFolder;
+
+namespace {
+
+struct PathCase {
+    std::string given;
+    std::string expected;
+};
+
+TEST(HostPath, MatchesEachExistingComponentWithoutRegardToCase)
+{
+    TempFolder game;
+    game.writeFile("Models/Fordtco00.4DS", "");
+    game.writeFile("maps/paint.bmp", "");
+    game.writeFile("maps/Paint.bmp", "");
+    game.writeFile("maps/PAINT.bmp", "");
+    game.writeFile("Maps/other.bmp", "");
+    const std::vector<PathCase> cases = {
+        {"models\\fordtco00.4ds", "Models/Fordtco00.4DS"},
+        {"maps\\paint.bmp", "maps/paint.bmp"},  // the exact name wins over its twins
+        {"maps\\pAINT.BMP", "maps/PAINT.bmp"},  // else the first twin in byte order
+        {"MAPS\\other.BMP", "Maps/other.bmp"},
+        {"maps\\new.bmp", "maps/new.bmp"},
+        {"models//\\\\Fordtco00.4DS", "Models/Fordtco00.4DS"},
+        {"MODELS\\new.4ds", "Models/new.4ds"},
+        {"Missing\\Sub\\File.txt", "Missing/Sub/File.txt"},
+        {"models\\", "Models/"},
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(hostPath(game.path() + c.given), game.path() + c.expected) << c.given;
+}
+
+TEST(HostPath, KeepsARelativePathRelativeToTheCurrentFolder)
+{
+    TempFolder game;
+    game.writeFile("Models/Fordtco00.4DS", "");
+    ScopedCurrentFolder inGame(game.path());
+    EXPECT_EQ(hostPath("models\\FORDTCO00.4ds"), "Models/Fordtco00.4DS");
+    EXPECT_EQ(hostPath("tolvane\\cars"), "tolvane/cars");
+}
+
+TEST(HostPath, ResolvesADriveThroughTheWinePrefix)
+{
+    TempFolder prefix;
+    prefix.writeFile("drive_c/Games/Mafia/Game.exe", "");
+    fs::create_directory(prefix.path() + "dosdevices");
+    fs::create_directory_symlink("../drive_c", prefix.path() + "dosdevices/c:");
+    ScopedVariable winePrefix("WINEPREFIX", prefix.path());
+    const std::string drive = prefix.path() + "dosdevices/c:/";
+    const std::vector<PathCase> cases = {
+        {"C:\\games\\MAFIA\\game.exe", drive + "Games/Mafia/Game.exe"},
+        {"c:/Games/Mafia/", drive + "Games/Mafia/"},
+        {"C:\\", drive},
+        {"Q:\\Games\\Mafia\\Game.exe", ""},  // no such drive
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(hostPath(c.given), c.expected) << c.given;
+    EXPECT_TRUE(platform::fileExists("C:\\Games\\Mafia\\GAME.EXE"));
+}
+
+TEST(HostPath, TakesTheWinePrefixBelowHomeWhenNoneIsSet)
+{
+    TempFolder home;
+    fs::create_directories(home.path() + ".wine/dosdevices/d:");
+    const std::string homePath = fs::path(home.path()).parent_path().string();  // without closing "/"
+    ScopedVariable homeFolder("HOME", homePath);
+    for (const std::optional<std::string>& unset : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        ScopedVariable winePrefix("WINEPREFIX", unset);
+        EXPECT_EQ(hostPath("D:\\x"), homePath + "/.wine/dosdevices/d:/x");
+    }
+}
+
+TEST(HostPath, ANewFileGetsTheGivenCaseInAFolderOfOtherCase)
+{
+    TempFolder game;
+    fs::create_directory(game.path() + "Models");
+    platform::replaceFileContents(game.path() + "MODELS\\New.4ds", "model");
+    EXPECT_EQ(game.readFile("Models/New.4ds"), "model");
+    EXPECT_FALSE(game.exists("MODELS"));
+}
+
+TEST(ProgramFolder, IsTheAbsoluteFolderOfArgv0WithoutResolvingLinks)
+{
+    TempFolder root;
+    const std::string base = fs::canonical(root.path()).string() + "/";
+    root.writeFile("bin/tolvane", "");
+    fs::permissions(base + "bin/tolvane", fs::perms::owner_all);
+    fs::create_directory(base + "game");
+    fs::create_symlink(base + "bin/tolvane", base + "game/tolvane");
+    ScopedCurrentFolder here(base);
+    ScopedVariable searchPath("PATH", "/nonexistent:" + base + "bin");
+    const std::vector<PathCase> cases = {
+        {"./bin/tolvane", base + "bin/"},
+        {"game/tolvane", base + "game/"},
+        {base + "game/tolvane", base + "game/"},
+        {"tolvane", base + "bin/"},  // found on PATH
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(platform::programFolder(c.given), c.expected) << c.given;
+}
+
+TEST(DisplayPath, ShowsEverySeparatorAsSlash)
+{
+    EXPECT_EQ(platform::displayPath("C:\\Games\\Mafia/tolvane\\cars\\carlist.sav"),
+              "C:/Games/Mafia/tolvane/cars/carlist.sav");
+}
+
+TEST(FileNameOf, IsThePartAfterTheLastSeparator)
+{
+    const std::vector<PathCase> cases = {
+        {"C:\\Mods\\car.4ds", "car.4ds"},
+        {"mods/new\\car.4ds", "car.4ds"},
+        {"car.4ds", "car.4ds"},
+        {"C:\\Mods\\", ""},
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(platform::fileNameOf(c.given), c.expected) << c.given;
+}
+
+}  // namespace

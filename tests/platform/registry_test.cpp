@@ -1,0 +1,79 @@
+#include "platform/registry.h"
+
+#include "tests/platform/scoped_environment.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::ScopedVariable;
+using testing_support::TempFolder;
+
+namespace {
+
+const std::string systemReg = R"(WINE REGISTRY Version 2
+;; All keys relative to \\Machine
+
+#arch=win64
+
+[Software\\Illusion Softworks\\Mafia] 1700000000
+#time=1da1a2b3c4d5e6f
+"count"=dword:0000011a
+"idir"=hex:43,3a,5c,47,61,6d,65,73,5c,\
+  4d,61,66,69,61,5c,00
+"title"="Mafia \"The City of Lost Heaven\""
+
+[Software\\Illusion Softworks\\Mafia\\Setup] 1700000000
+"lang"=str:"english"
+
+[Software\\Wow6432Node\\Illusion Softworks\\Mafia 2] 1700000000
+"idir"=hex:44,3a,5c
+
+[Software\\Esc\x41ped\\Key] 1700000000
+"va\\lue"=str(2):"M\xfcller"
+@="default"
+)";
+
+TEST(ReadRegistryValue, FindsTheValueOfAKeyInSystemReg)
+{
+    struct Case {
+        std::string key;
+        std::string value;
+        std::optional<std::string> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"Software\\Illusion Softworks\\Mafia", "idir", std::string("C:\\Games\\Mafia\\\0", 16)},
+        {"SOFTWARE\\illusion softworks\\MAFIA", "IDir", std::string("C:\\Games\\Mafia\\\0", 16)},
+        {"Software\\Illusion Softworks\\Mafia 2", "idir", "D:\\"},  // below Wow6432Node
+        {"Software\\Illusion Softworks\\Mafia", "count", std::string("\x1a\x01\0\0", 4)},
+        {"Software\\Illusion Softworks\\Mafia", "title", "Mafia \"The City of Lost Heaven\""},
+        {"Software\\Illusion Softworks\\Mafia\\Setup", "lang", "english"},
+        {"Software\\EscAped\\Key", "va\\lue", "M\xFCller"},
+        {"Software\\EscAped\\Key", "", "default"},
+        {"Software\\Illusion Softworks\\Mafia", "lang", std::nullopt},  // a value of a subkey
+        {"Software\\Illusion Softworks", "idir", std::nullopt},
+        {"Software\\Illusion Softworks\\Mafia 3", "idir", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readRegistryValueFrom(systemReg, c.key, c.value), c.bytes) << c.key << " " << c.value;
+}
+
+TEST(ReadRegistryValue, ReadsNothingFromAFileOfAnotherKind)
+{
+    const std::string regeditExport = "REGEDIT4\n\n[Software\\Illusion Softworks\\Mafia]\n\"idir\"=hex:43\n";
+    EXPECT_EQ(readRegistryValueFrom(regeditExport, "Software\\Illusion Softworks\\Mafia", "idir"), std::nullopt);
+}
+
+TEST(ReadMachineValue, ReadsSystemRegOfTheWinePrefix)
+{
+    TempFolder prefix;
+    prefix.writeFile("system.reg", systemReg);
+    {
+        ScopedVariable winePrefix("WINEPREFIX", prefix.path());
+        EXPECT_EQ(readMachineValue("Software\\Illusion Softworks\\Mafia 2", "idir"), "D:\\");
+    }
+    ScopedVariable winePrefix("WINEPREFIX", prefix.path() + "missing");
+    EXPECT_EQ(readMachineValue("Software\\Illusion Softworks\\Mafia 2", "idir"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The car list page: sorting, uninstalling, renaming and counting.
+#include "tests/support/qt_printers.h"
+#include "tests/workbench/car_list_fixture.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+using testing_support::BoxKind;
+using testing_support::Car;
+using testing_support::CarListTest;
+using texts::TextSlot;
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint position)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void click(QWidget* widget, QPoint position)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, position);
+    sendMouse(widget, QEvent::MouseButtonRelease, position);
+}
+
+class CarListPageTest : public CarListTest {
+protected:
+    // Starts on the car list page, shown, so that the list has its real geometry.
+    void startOnCarListPage(const std::vector<Car>& cars)
+    {
+        writeCarList(cars);
+        start();
+        form->show();
+        form->SpeedButton4->click();
+    }
+
+    void clickHeader(int column)
+    {
+        QHeaderView* header = form->ListView1->horizontalHeader();
+        click(header->viewport(), QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+
+    void doubleClickRow(int row)
+    {
+        QWidget* viewport = form->ListView1->viewport();
+        const QPoint centre = form->ListView1->visualRect(form->ListView1->model()->index(row, 0)).center();
+        click(viewport, centre);
+        sendMouse(viewport, QEvent::MouseButtonDblClick, centre);
+        sendMouse(viewport, QEvent::MouseButtonRelease, centre);
+    }
+
+    QString selectedName() const
+    {
+        const QList<QTableWidgetItem*> selected = form->ListView1->selectedItems();
+        return selected.isEmpty() ? QString() : form->ListView1->item(selected.first()->row(), 0)->text();
+    }
+};
+
+TEST_F(CarListPageTest, SortsByTheClickedColumnAndKeepsTheSelectedCar)
+{
+    startOnCarListPage({{"bravo", "10"}, {"Älpler", "9"}, {"alpha", "100"}, {"Zulu", "2"}});
+    form->ListView1->selectRow(0);
+    struct Click {
+        int column;
+        std::vector<std::string> cars;
+    };
+    const std::vector<Click> clicks = {
+        {0, {"Älpler/9", "Zulu/2", "bravo/10", "alpha/100"}},  // the first click on the name column descends
+        {0, {"alpha/100", "bravo/10", "Zulu/2", "Älpler/9"}},
+        {2, {"bravo/10", "alpha/100", "Zulu/2", "Älpler/9"}},  // IDs as text; another column ascends first
+        {2, {"Älpler/9", "Zulu/2", "alpha/100", "bravo/10"}},
+    };
+    for (const Click& c : clicks) {
+        clickHeader(c.column);
+        EXPECT_EQ(shownCars(), c.cars);
+        EXPECT_EQ(selectedName(), "bravo");
+    }
+}
+
+// With no car listed, or none selected.
+class UninstallWithoutSelectionTest : public CarListTest, public testing::WithParamInterface<std::vector<Car>> {};
+
+TEST_P(UninstallWithoutSelectionTest, OnlyTells)
+{
+    game.addStockCar(1);
+    writeCarList(GetParam());
+    start();
+    dialogs->expect(BoxKind::Message);
+    form->Button63->click();
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoCarSelectedMessage));
+    EXPECT_EQ(form->carList_.size(), GetParam().size());
+    EXPECT_TRUE(game.exists("models/fordtco00.4ds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrNoneSelected, UninstallWithoutSelectionTest,
+                         testing::Values(std::vector<Car>{}, std::vector<Car>{{"Speedster", "1"}}));
+
+TEST_F(CarListPageTest, UninstallsTheCarOfEachStockCarInTurnAndWritesTheCarList)
+{
+    // One car duplicated onto stock cars 1 and 2, and a row of no stock car.
+    for (const char* model : {"models/fordtco00.4ds", "models/fordtco01.4ds"})
+        game.writeFile(model, "speedster");
+    for (const char* model : {"models/fordtco10.4ds", "models/fordtco11.4ds"})
+        game.writeFile(model, "speedster far");
+    game.writeFile("maps/paint.bmp", "paint");
+    for (const char* list : {"tolvane/cars/1.txt", "tolvane/cars/2.txt", "tolvane/cars/300.txt"})
+        game.writeFile(list, "paint.bmp\r\n");
+    startOnCarListPage({{"Speedster", "1"}, {"Speedster", "2"}, {"Ghost", "300"}});
+
+    // Stock car 2 still carries a model of the same size: the maps file stays.
+    form->ListView1->selectRow(0);
+    form->Button63->click();
+    EXPECT_FALSE(game.exists("models/fordtco00.4ds"));
+    EXPECT_FALSE(game.exists("models/fordtco10.4ds"));
+    EXPECT_FALSE(game.exists("tolvane/cars/1.txt"));
+    EXPECT_TRUE(game.exists("models/fordtco01.4ds"));
+    EXPECT_TRUE(game.exists("maps/paint.bmp"));
+    EXPECT_EQ(shownCars(), (std::vector<std::string>{"Speedster/2", "Ghost/300"}));
+    EXPECT_EQ(savedCars(), shownCars());
+    EXPECT_EQ(selectedName(), "");
+
+    // No stock car: only its maps list file goes.
+    form->ListView1->selectRow(1);
+    form->Button63->click();
+    EXPECT_FALSE(game.exists("tolvane/cars/300.txt"));
+    EXPECT_TRUE(game.exists("maps/paint.bmp"));
+    EXPECT_TRUE(game.exists("models/fordtco01.4ds"));
+    EXPECT_EQ(savedCars(), std::vector<std::string>{"Speedster/2"});
+
+    // The last car of that model takes its maps file along; a double click uninstalls at once.
+    doubleClickRow(0);
+    EXPECT_FALSE(game.exists("models/fordtco01.4ds"));
+    EXPECT_FALSE(game.exists("models/fordtco11.4ds"));
+    EXPECT_FALSE(game.exists("tolvane/cars/2.txt"));
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    EXPECT_EQ(form->ListView1->rowCount(), 0);
+    EXPECT_EQ(savedCars(), std::vector<std::string>{});
+}
+
+TEST_F(CarListPageTest, AFailedUninstallLeavesTheCarAtTheEndOfTheList)
+{
+    game.addStockCar(1);
+    dialogs->expect(BoxKind::Error);  // the reload at start cannot read the ID either
+    startOnCarListPage({{"Broken", "abc"}, {"Fine", "1"}});
+    form->ListView1->selectRow(0);
+    dialogs->expect(BoxKind::Error);
+    form->Button63->click();
+    EXPECT_EQ(dialogs->shown().back().text, "'abc' is not a valid integer value");
+    EXPECT_EQ(shownCars(), (std::vector<std::string>{"Fine/1", "Broken/abc"}));
+    EXPECT_EQ(selectedName(), "Broken");
+    EXPECT_TRUE(game.exists("models/fordtco00.4ds"));
+}
+
+TEST_F(CarListPageTest, PictureOfThePageWithThreeCars)
+{
+    startOnCarListPage({{"Lincoln Zephyr 1938", "12"}, {"Ford Model 48 Taxi", "40"}, {"Speedster", "88"}});
+    form->ListView1->selectRow(1);
+    ASSERT_TRUE(form->grab().save("car-list-page.png"));
+    EXPECT_FALSE(QImage("car-list-page.png").isNull());
+}
+
+struct RenameCase {
+    const char* what;
+    bool carSelected;
+    std::optional<QString> answer;  // nullopt: Cancel
+    const char* nameAfter;
+};
+
+class RenameTest : public CarListTest, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(RenameTest, RenamesWithANonEmptyAnswerAndAlwaysWritesTheCarList)
+{
+    const RenameCase& c = GetParam();
+    writeCarList({{"Speedster", "88"}, {"Other", "1"}});
+    start();
+    std::filesystem::remove(game.path() + kCarListFile);  // the reload at start has written it
+    if (c.carSelected) {
+        form->ListView1->selectRow(0);
+        dialogs->expectInput(c.answer);
+    }
+    form->Button65->click();
+    if (c.carSelected) {
+        EXPECT_EQ(dialogs->shown().back().title, "name for the car");
+        EXPECT_EQ(dialogs->shown().back().text, "Enter a name, z.B. Audi A4 Avant");
+    }
+    const std::vector<std::string> expected = {std::string(c.nameAfter) + "/88", "Other/1"};
+    EXPECT_EQ(shownCars(), expected);
+    EXPECT_EQ(savedCars(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RenameTest,
+                         testing::Values(RenameCase{"Name", true, QString("Roadster"), "Roadster"},
+                                         RenameCase{"Empty", true, QString(), "Speedster"},
+                                         RenameCase{"Cancel", true, std::nullopt, "Speedster"},
+                                         RenameCase{"NoCarSelected", false, std::nullopt, "Speedster"}),
+                         [](const testing::TestParamInfo<RenameCase>& info) { return info.param.what; });
+
+struct CountCase {
+    int cars;
+    const char* message;
+};
+
+class CountTest : public CarListTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountTest, TellsHowManyCarsAreListed)
+{
+    const CountCase& c = GetParam();
+    std::vector<Car> cars;
+    for (int id = 1; id <= c.cars; ++id)
+        cars.push_back({"Car", std::to_string(id)});
+    writeCarList(cars);
+    startIn("de");
+    dialogs->expect(BoxKind::Message);
+    form->Button66->click();
+    EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountTest,
+                         testing::Values(CountCase{0, "Es befinden sich keine Autos in der Liste."},
+                                         CountCase{1, "Es befindet sich ein Auto in der Liste."},
+                                         CountCase{5, "Es befinden sich 5 Autos in der Liste."}));
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The language switch and the context help.
+#include "platform/ini_file.h"
+#include "tests/support/qt_printers.h"
+#include "tests/workbench/workbench_fixture.h"
+#include "workbench/shared/stock_car_lists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+using stockcars::Language;
+using testing_support::WorkbenchTest;
+using texts::TextSlot;
+
+void moveMouseOver(QWidget* widget, QPoint position = QPoint(3, 3))
+{
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QString textIn(Language language, TextSlot slot)
+{
+    return QString::fromStdString(texts::slotText(language, slot)).replace("\r\n", "\n");
+}
+
+class LanguageSwitchTest : public WorkbenchTest {};
+
+TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)
+{
+    start();
+    form->ListBox12->item(5)->setSelected(true);
+    form->TntComboBox1->setCurrentIndex(2);
+
+    EXPECT_EQ(form->languageCode_, "cs");
+    const std::vector<std::string>& czech = stockcars::stockCarList(Language::Czech);
+    ASSERT_EQ(form->ComboBox1->count(), 208);
+    ASSERT_EQ(form->ListBox12->count(), 208);
+    for (int row = 0; row < 208; ++row) {
+        EXPECT_EQ(form->ComboBox1->itemText(row).toStdString(), czech[row]);
+        EXPECT_EQ(form->ListBox12->item(row)->text().toStdString(), czech[row]);
+    }
+    EXPECT_TRUE(form->ListBox12->selectedItems().isEmpty());
+    EXPECT_EQ(form->SpeedButton4->text(), "Seznam aut");
+    EXPECT_EQ(form->SpeedButton3->text(), "Setup-soubor\nvytvorit");
+    EXPECT_EQ(form->ComboBox1->placeholderText(), textIn(Language::Czech, TextSlot::StockCarPrompt));
+    EXPECT_EQ(form->slot(TextSlot::IncompleteMessage), textIn(Language::Czech, TextSlot::IncompleteMessage));
+    EXPECT_EQ(form->ListView1->horizontalHeaderItem(0)->text(), textIn(Language::Czech, TextSlot::NewCarColumn));
+    EXPECT_EQ(form->ListView1->horizontalHeaderItem(2)->text(), "ID");
+
+    form->Button69->click();
+    EXPECT_EQ(platform::readIniString(game.path() + "tolvane/tolvane.ini", "language", "lang"), "cs");
+}
+
+TEST_F(LanguageSwitchTest, KeepsTheChosenStockCarChosen)
+{
+    start();
+    form->ComboBox1->setCurrentIndex(88);
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 88);
+    EXPECT_EQ(form->ComboBox1->currentText(), "Velmo Speedster (silber)");
+}
+
+TEST_F(LanguageSwitchTest, ChoosingTheLanguageInForceChangesNothing)
+{
+    game.writeFile("tolvane/cars/carlist.sav", std::string("LVF\0\0", 5));
+    start();
+    moveMouseOver(form->GroupBox1);
+    const QString help = form->Memo1->toPlainText();
+    ASSERT_FALSE(help.isEmpty());
+    form->carList_.push_back({"not yet written", {"label", "1"}, 0});
+
+    form->TntComboBox1->setCurrentIndex(1);  // English is in force
+    EXPECT_EQ(form->Memo1->toPlainText(), help);
+    EXPECT_EQ(form->carList_.size(), 1u);  // no reload
+}
+
+TEST_F(LanguageSwitchTest, EmptiesTheHelpBoxAndKeepsTheHelpNumber)
+{
+    start();
+    moveMouseOver(form->GroupBox1);
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->Memo1->toPlainText(), "");
+    EXPECT_EQ(form->helpNumberShown_, 1);
+
+    moveMouseOver(form->GroupBox1);  // the area shown last writes nothing until another was shown
+    EXPECT_EQ(form->Memo1->toPlainText(), "");
+    moveMouseOver(form->GroupBox2);
+    moveMouseOver(form->GroupBox1);
+    EXPECT_EQ(form->Memo1->toPlainText(), textIn(Language::German, TextSlot::Help1Model));
+}
+
+TEST_F(LanguageSwitchTest, RelabelsTheCarListWhenItsFileExists)
+{
+    game.writeFile("tolvane/cars/carlist.sav", std::string("LVF\0\0", 5));
+    start();
+    form->carList_ = {{"Speedster", {"old", "88"}, 0}};
+    form->SaveListView(game.path() + "tolvane/cars/carlist.sav");
+    form->TntComboBox1->setCurrentIndex(3);
+    ASSERT_EQ(form->carList_.size(), 1u);
+    EXPECT_EQ(form->carList_[0].subItems[0], stockcars::stockCarList(Language::French)[88]);
+    EXPECT_EQ(form->ListView1->item(0, 1)->text().toStdString(), stockcars::stockCarList(Language::French)[88]);
+}
+
+class ContextHelpTest : public WorkbenchTest {};
+
+TEST_F(ContextHelpTest, WritesAnAreasTextOnceAndOnlyOverItsOwnSurface)
+{
+    start();
+    moveMouseOver(form->GroupBox3);
+    EXPECT_EQ(form->Memo1->toPlainText(), textIn(Language::English, TextSlot::Help3StockCar));
+    EXPECT_EQ(form->helpNumberShown_, 3);
+
+    form->Memo1->setPlainText("scrolled by the user");
+    moveMouseOver(form->GroupBox3, QPoint(5, 5));
+    EXPECT_EQ(form->Memo1->toPlainText(), "scrolled by the user");  // the same area writes once
+
+    moveMouseOver(form->Button1);  // a control inside an area is no help area
+    moveMouseOver(form->GroupBox1, form->Button1->geometry().center());
+    EXPECT_EQ(form->helpNumberShown_, 3);
+}
+
+TEST_F(ContextHelpTest, AreasWithTheSameTextStillWriteUnderTheirOwnNumbers)
+{
+    start();
+    moveMouseOver(form->GroupBox6);
+    EXPECT_EQ(form->helpNumberShown_, 6);
+    form->Memo1->clear();
+    moveMouseOver(form->GroupBox12);
+    EXPECT_EQ(form->helpNumberShown_, 11);
+    EXPECT_EQ(form->Memo1->toPlainText(), textIn(Language::English, TextSlot::Help6DamageModel));
+}
+
+TEST_F(ContextHelpTest, TheCarListAndTheReadmePageAreHelpAreas)
+{
+    start();
+    moveMouseOver(form->ListView1->viewport());
+    EXPECT_EQ(form->helpNumberShown_, 21);
+    moveMouseOver(form->Panel6, QPoint(2, 2));
+    EXPECT_EQ(form->helpNumberShown_, 16);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The maps list files in the car list folder.
+#include "workbench/maps_list_file.h"
+
+#include "platform/errors.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TempFolder;
+using workbench::readMapsListFile;
+using workbench::writeMapsListFile;
+
+struct WriteCase {
+    std::vector<std::string> names;
+    std::string bytes;
+};
+
+TEST(MapsListFile, WritesOneWindows1252LinePerNameEachEndedByCrLf)
+{
+    const std::vector<WriteCase> cases = {
+        {{}, ""},
+        {{"paint.bmp"}, "paint.bmp\r\n"},
+        {{"paint.bmp", "r\xC3\xA4" "der.tga"}, "paint.bmp\r\nr\xE4" "der.tga\r\n"},
+    };
+    for (const WriteCase& each : cases) {
+        TempFolder game;
+        game.writeFile("tolvane/cars/88.txt", "an older list\r\n");
+        writeMapsListFile(game.path(), "88", each.names);
+        EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), each.bytes) << each.names.size() << " names";
+        EXPECT_EQ(readMapsListFile(game.path(), "88"), each.names);
+    }
+}
+
+TEST(MapsListFile, AMissingFileCannotBeRead)
+{
+    TempFolder game;
+    EXPECT_THROW(readMapsListFile(game.path(), "7"), platform::FileOpenError);
+}
+
+TEST(MapsListFile, AMissingCarListFolderCannotBeWritten)
+{
+    TempFolder game;
+    EXPECT_THROW(writeMapsListFile(game.path(), "7", {"a.bmp"}), platform::FileCreateError);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Start-up, the page bar, the settings file and the close of the workbench window.
+#include "platform/ini_file.h"
+#include "tests/support/qt_printers.h"
+#include "tests/workbench/workbench_fixture.h"
+#include "workbench/shared/stock_car_lists.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+using testing_support::BoxKind;
+using testing_support::WorkbenchTest;
+
+const std::string kEmptyCarList("LVF\0\0", 5);
+
+// A car list file with one row whose ID is the given text.
+std::string carListWithId(const std::string& name, const std::string& label, const std::string& id)
+{
+    const auto text = [](const std::string& s) { return std::string{char(s.size()), '\0'} + s; };
+    return std::string("LVF\1\0\2\0\0\0\0\0", 11) + text(name) + text(label) + text(id);
+}
+
+class StartUpTest : public WorkbenchTest {};
+
+TEST_F(StartUpTest, FirstStartCreatesModelsAndMapsAndCloseWritesAnEmptyCarList)
+{
+    start();
+    EXPECT_TRUE(game.exists("models"));
+    EXPECT_TRUE(game.exists("maps"));
+    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_EQ(form->mode_, "setup");
+    EXPECT_TRUE(form->Panel1->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Panel8->isVisibleTo(form.get()));
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), kEmptyCarList);
+}
+
+TEST_F(StartUpTest, SavingOnAFirstStartCreatesTheWorkingFolder)
+{
+    start();
+    form->Edit21->setText("/opt/7-Zip");  // saved as typed, without a closing separator
+    form->Button69->click();
+    EXPECT_EQ(game.readFile("tolvane/tolvane.ini"), "[7zip]\r\npath=/opt/7-Zip\r\n[language]\r\nlang=en\r\n");
+}
+
+struct SavedLanguageCase {
+    const char* settings;  // content of the settings file; nullptr: no file
+    int chooserIndex;      // -1: no language applied
+    const char* savedBack;
+    const char* carListButton;
+};
+
+class SavedLanguageTest : public WorkbenchTest, public testing::WithParamInterface<SavedLanguageCase> {};
+
+TEST_P(SavedLanguageTest, DecidesTheLanguageAndIsWrittenBack)
+{
+    const SavedLanguageCase& c = GetParam();
+    if (c.settings)
+        game.writeFile("tolvane/tolvane.ini", c.settings);
+    start();
+    EXPECT_EQ(form->TntComboBox1->currentIndex(), c.chooserIndex);
+    EXPECT_EQ(form->SpeedButton4->text(), QString::fromUtf8(c.carListButton));
+    if (c.chooserIndex < 0) {
+        // No language applied: the design rows stay and the message texts are empty.
+        EXPECT_EQ(form->ComboBox1->itemText(1).toStdString(), stockcars::initialWorkbenchRows()[1]);
+        EXPECT_TRUE(form->slot(texts::TextSlot::IncompleteMessage).isEmpty());
+        EXPECT_EQ(form->ListBox12->count(), 0);
+    } else {
+        EXPECT_EQ(form->ListBox12->count(), 208);
+        EXPECT_FALSE(form->slot(texts::TextSlot::IncompleteMessage).isEmpty());
+    }
+    form->Button69->click();
+    EXPECT_EQ(platform::readIniString(game.path() + "tolvane/tolvane.ini", "language", "lang"), c.savedBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SavedLanguageTest,
+                         testing::Values(SavedLanguageCase{"[language]\r\nlang=de\r\n", 0, "de", "Autoliste"},
+                                         SavedLanguageCase{"[language]\r\nlang=fr\r\n", 3, "fr", "Encyclopédie"},
+                                         SavedLanguageCase{"[language]\r\nlang=DE\r\n", -1, "DE", "Autoliste"},
+                                         SavedLanguageCase{"[language]\r\nlang=xx\r\n", -1, "xx", "Autoliste"},
+                                         SavedLanguageCase{"[language]\r\nlang=\r\n", 1, "en", "Carlist"},
+                                         SavedLanguageCase{"[7zip]\r\npath=/opt/7z/\r\n", 1, "en", "Carlist"},
+                                         SavedLanguageCase{nullptr, 1, "en", "Carlist"}));
+
+TEST_F(StartUpTest, ReadsTheSevenZipFolderIntoTheSettingsPage)
+{
+    game.writeFile("tolvane/tolvane.ini", "[7zip]\r\npath=/opt/7z/\r\n");
+    start();
+    EXPECT_EQ(form->Edit21->text(), "/opt/7z/");
+    EXPECT_EQ(form->sevenZipFolder_, "/opt/7z/");
+    form->Edit21->setText("/elsewhere/");
+    form->Button69->click();
+    EXPECT_EQ(form->sevenZipFolder_, "/opt/7z/");  // takes effect at the next start only
+}
+
+TEST_F(StartUpTest, RelabelsTheCarListInTheSavedLanguageAndWritesItBack)
+{
+    game.writeFile("tolvane/cars/carlist.sav", carListWithId("Speedster", "old label", "88"));
+    startIn("de");
+    const std::string label = "Velmo Speedster (silber)";
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carListWithId("Speedster", label, "88"));
+    ASSERT_EQ(form->carList_.size(), 1u);
+    EXPECT_EQ(form->carList_[0].subItems[0], label);
+}
+
+TEST_F(StartUpTest, AnIdThatIsNoNumberShowsTheConversionErrorAndEndsTheStartSteps)
+{
+    const std::string file = carListWithId("Speedster", "old label", "abc");
+    game.writeFile("tolvane/cars/carlist.sav", file);
+    // The switch reloads the list once, the start steps a second time.
+    dialogs->expect(BoxKind::Error);
+    start();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, "'abc' is not a valid integer value");
+    EXPECT_EQ(form->mode_, "");
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), file);
+}
+
+TEST_F(StartUpTest, DataXtractorMarkerDecidesTheRightColumn)
+{
+    game.writeFile("rw_data.bak", "");
+    start();
+    EXPECT_FALSE(form->GroupBox33->isVisibleTo(form.get()));
+    EXPECT_EQ(form->GroupBox9->geometry(), QRect(384, 88, 233, 233));
+    EXPECT_EQ(form->Memo1->height(), 201);
+
+    std::filesystem::remove(game.path() + "rw_data.bak");
+    form->SpeedButton3->click();
+    EXPECT_FALSE(form->GroupBox33->isVisibleTo(form.get()));  // only the swap page's button looks again
+    form->SpeedButton2->click();
+    EXPECT_TRUE(form->GroupBox33->isVisibleTo(form.get()));
+    EXPECT_EQ(form->GroupBox9->geometry(), QRect(384, 128, 233, 192));
+    EXPECT_EQ(form->Memo1->height(), 161);
+}
+
+TEST_F(StartUpTest, PageBarShowsOnePageAndTheHelpBoxDoesNotGrow)
+{
+    start();
+    for (QToolButton* button : {form->SpeedButton3, form->SpeedButton4, form->SpeedButton5, form->SpeedButton3}) {
+        button->click();
+        EXPECT_EQ(form->GroupBox9->height(), 192 + 137);
+        EXPECT_EQ(form->Memo1->height(), 161 + 137);
+        EXPECT_FALSE(form->GroupBox10->isVisibleTo(form.get()));
+    }
+    EXPECT_EQ(form->mode_, "nonsetup");
+    EXPECT_TRUE(form->Panel3->isVisibleTo(form.get()));
+
+    form->SpeedButton6->click();
+    EXPECT_TRUE(form->Panel11->isVisibleTo(form.get()));
+    EXPECT_EQ(form->Panel11->width(), 540);
+    EXPECT_FALSE(form->GroupBox9->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->GroupBox33->isVisibleTo(form.get()));  // the marker is missing
+
+    form->SpeedButton2->click();
+    EXPECT_EQ(form->mode_, "setup");
+    EXPECT_TRUE(form->GroupBox9->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->GroupBox10->isVisibleTo(form.get()));
+    for (QFrame* panel : {form->Panel3, form->Panel8, form->Panel10, form->Panel11})
+        EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(StartUpTest, ACloseThatCannotWriteTheCarListKeepsTheWindowOpen)
+{
+    start();
+    game.writeFile("tolvane", "a file where the working folder belongs");
+    dialogs->expect(BoxKind::Error);
+    form->show();
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The file copies of a swap, on a fresh game folder.
+#include "workbench/swap_copy.h"
+
+#include "platform/errors.h"
+#include "tests/support/game_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+namespace {
+
+using stockcars::catalogueRow;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::GameFolder;
+using workbench::copySwapFiles;
+using workbench::SwapSources;
+using workbench::SwapTargets;
+
+namespace fs = std::filesystem;
+
+class SwapCopyTest : public testing::Test {
+protected:
+    // The window makes "maps" at start.
+    void SetUp() override { fs::create_directory(game.path() + "maps"); }
+
+    // A chosen file outside the game folder.
+    std::string chosen(const std::string& name, const std::string& content)
+    {
+        sources.writeFile(name, content);
+        return sources.path() + name;
+    }
+
+    GameFolder game;
+    testing_support::TempFolder sources;
+};
+
+TEST_F(SwapCopyTest, OneStockCarGetsTheModelAsBothModelFilesAndTheMapsFilesGoIntoMaps)
+{
+    game.addStockCar(1);
+    const SwapSources files{.model = chosen("new.4ds", "new model"),
+                            .mapsFiles = {chosen("paint.bmp", "paint"), chosen("wheel.tga", "wheel")}};
+
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+    EXPECT_EQ(game.readFile("maps/wheel.tga"), "wheel");
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("models/fordtco10.4ds"), "new model");
+    EXPECT_EQ(game.readFile("models/fordTrun.4ds"), GameFolder::stockContent("fordTrun.4ds"));
+    EXPECT_FALSE(game.exists("models_backup_folder"));
+    EXPECT_FALSE(game.exists("tables"));
+}
+
+TEST_F(SwapCopyTest, SeveralStockCarsGetTheModelWhileOnlyTheLastGetsTheDamageModelAndSounds)
+{
+    for (int index : {2, 88})
+        game.addStockCar(index);
+    SwapSources files{.model = chosen("new.4ds", "new model"), .damageModel = chosen("crash.4ds", "new crash")};
+    for (int sound = 0; sound < 5; ++sound)
+        files.sounds[sound] = chosen("sound" + std::to_string(sound) + ".wav", "new sound " + std::to_string(sound));
+
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(0), catalogueRow(2), catalogueRow(88)}}),
+                IsEmpty());
+
+    for (const char* model : {"fordtco01.4ds", "fordtco11.4ds", "speedster00.4ds", "speedster10.4ds"})
+        EXPECT_EQ(game.readFile(std::string("models/") + model), "new model") << model;
+    EXPECT_EQ(game.readFile("models/speedster.4ds"), "new crash");
+    EXPECT_EQ(game.readFile("models/fordTrun.4ds"), GameFolder::stockContent("fordTrun.4ds"));
+    const stockcars::StockCarEntry& speedster = catalogueRow(88);
+    int sound = 0;
+    for (const std::string* name : {&speedster.engineStartSound, &speedster.engineStopSound,
+                                    &speedster.engineBaseToneSound, &speedster.accelerationSound, &speedster.hornSound})
+        EXPECT_EQ(game.readFile("sounds/" + *name), "new sound " + std::to_string(sound++)) << *name;
+    EXPECT_EQ(game.readFile("sounds/horn11.wav"), GameFolder::stockContent("horn11.wav"));  // stock car 2's horn
+}
+
+TEST_F(SwapCopyTest, BackupsKeepTheGameFilesAsTheyWereBeforeTheSwap)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .tablesFile = chosen("my.bin", "new table")};
+    const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1), .backUpTables = true};
+
+    EXPECT_THAT(copySwapFiles(game.path(), files, targets), IsEmpty());
+
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco10.4ds"), GameFolder::stockContent("fordtco10.4ds"));
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"), "new table");
+}
+
+TEST_F(SwapCopyTest, TheTablesFileWithoutBackupCreatesTablesAndLeavesNoBak)
+{
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .tablesFile = chosen("my.bin", "new table")};
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"), "new table");
+    EXPECT_FALSE(game.exists("tables/vehicles.bak"));
+}
+
+TEST_F(SwapCopyTest, TheHornAloneCreatesTheSoundsFolder)
+{
+    SwapSources files{.model = chosen("new.4ds", "new model")};
+    files.sounds[4] = chosen("horn.wav", "new horn");
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_EQ(game.readFile("sounds/horn11.wav"), "new horn");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.path() + "sounds"), {}), 1);
+}
+
+TEST_F(SwapCopyTest, ReportsEveryChosenFileThatCouldNotBeCopiedOnceAndStaysSilentWhereTheStockCarHasNoSuchFile)
+{
+    const std::string missingModel = sources.path() + "gone.4ds";
+    const std::string missingMaps = sources.path() + "gone.bmp";
+    const std::string missingHorn = sources.path() + "gone.wav";
+    SwapSources files{.model = missingModel, .mapsFiles = {chosen("paint.bmp", "paint"), missingMaps}};
+    files.sounds[0] = chosen("start.wav", "new start");  // stock car 189 has no engine sounds
+    files.sounds[4] = missingHorn;
+
+    // Two stock cars, so the model fails four times; the header row gets nothing.
+    const auto failed = copySwapFiles(game.path(), files,
+                                      {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(189)}});
+
+    EXPECT_THAT(failed, ElementsAre(missingMaps, missingModel, missingHorn));
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.path() + "sounds"), {}), 0);
+}
+
+TEST_F(SwapCopyTest, WithoutAMapsFolderTheMapsFilesFailAndTheFolderIsMadeAfterThem)
+{
+    fs::remove(game.path() + "maps");
+    const std::string paint = chosen("paint.bmp", "paint");
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {paint}};
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), ElementsAre(paint));
+    EXPECT_TRUE(game.exists("maps"));
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
+}
+
+TEST_F(SwapCopyTest, OverwritesAStockFileWhoseNameDiffersInCaseInsteadOfAddingATwin)
+{
+    game.writeFile("MODELS/FORDTCO00.4DS", "stock upper case");
+    const SwapSources files{.model = chosen("new.4ds", "new model")};
+    const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)};
+
+    EXPECT_THAT(copySwapFiles(game.path(), files, targets), IsEmpty());
+
+    EXPECT_EQ(game.readFile("MODELS/FORDTCO00.4DS"), "new model");
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), "stock upper case");
+    EXPECT_FALSE(game.exists("models"));
+    std::vector<std::string> models;
+    for (const auto& entry : fs::directory_iterator(game.path() + "MODELS"))
+        models.push_back(entry.path().filename().string());
+    std::sort(models.begin(), models.end());
+    EXPECT_THAT(models, ElementsAre("FORDTCO00.4DS", "fordtco10.4ds"));
+}
+
+TEST_F(SwapCopyTest, AFolderThatCannotBeCreatedEndsTheCopyAfterTheMapsFiles)
+{
+    game.writeFile("models", "a file where the folder belongs");
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {chosen("paint.bmp", "paint")}};
+    EXPECT_THROW(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), platform::InOutError);
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The swap: "Auto einbinden !" copies the chosen files into the game and records the new car.
+#include "tests/support/qt_printers.h"
+#include "tests/workbench/swap_fixture.h"
+#include "workbench/shared/car_list_file.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+using carlist::CarList;
+using testing::ElementsAre;
+using testing_support::BoxKind;
+using testing_support::GameFolder;
+using testing_support::SwapTest;
+using texts::TextSlot;
+
+class SwapEngineTest : public SwapTest {
+protected:
+    CarList carListFile() const
+    {
+        carlist::LoadResult file = carlist::loadCarList(game.path() + "tolvane/cars/carlist.sav");
+        EXPECT_TRUE(file.rows) << file.errorMessage;
+        return file.rows.value_or(CarList{});
+    }
+
+    // The model and one maps file chosen, and the stock car in the swap page's list.
+    void prepareSwapOnto(int stockCarIndex)
+    {
+        chooseModel(pickable("new.4ds", "new model"));
+        addMapsFiles({pickable("paint.bmp", "paint")});
+        form->ComboBox1->setCurrentIndex(stockCarIndex);
+    }
+
+    QString label(int stockCarIndex) const { return form->ComboBox1->itemText(stockCarIndex); }
+    QString namePrompt(int stockCarIndex) const { return form->slot(TextSlot::AddCarInputPrompt) + label(stockCarIndex); }
+
+    void expectStockFile(const std::string& folder, const std::string& name) const
+    {
+        EXPECT_EQ(game.readFile(folder + "/" + name), GameFolder::stockContent(name)) << name;
+    }
+};
+
+TEST_F(SwapEngineTest, ASwapOntoOneStockCarCopiesTheFilesAndRecordsTheCar)
+{
+    game.addStockCar(88);
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({pickable("paint.bmp", "paint"), pickable("wheel.tga", "wheel")});
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    ASSERT_EQ(dialogs->shown().size(), 4u);  // after the two open dialogs
+    EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_EQ(dialogs->shown()[3].title, form->slot(TextSlot::AddCarInputTitle));
+    EXPECT_EQ(dialogs->shown()[3].text, namePrompt(88));
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+    EXPECT_EQ(game.readFile("maps/wheel.tga"), "wheel");
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("models/speedster10.4ds"), "new model");
+    expectStockFile("models", "speedster.4ds");
+    expectStockFile("sounds", "horn9.wav");
+    EXPECT_FALSE(game.exists("models_backup_folder"));
+
+    const CarList expected = {{"Speedster", {label(88).toStdString(), "88"}, 0}};
+    EXPECT_EQ(form->carList_, expected);
+    EXPECT_EQ(form->ListView1->rowCount(), 1);
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\nwheel.tga\r\n");
+    EXPECT_EQ(carListFile(), expected);
+
+    // The page starts over.
+    EXPECT_TRUE(form->chosenModelPath_.empty());
+    EXPECT_TRUE(form->swapMapsFiles_.empty());
+    EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+}
+
+struct IncompleteCase {
+    const char* name;
+    bool modelChosen;
+    int stockCarIndex;
+};
+
+class IncompleteSwapTest : public SwapEngineTest, public testing::WithParamInterface<IncompleteCase> {};
+
+TEST_P(IncompleteSwapTest, SaysTheInformationIsIncompleteAndCopiesNothing)
+{
+    game.addStockCar(88);
+    start();
+    if (GetParam().modelChosen)
+        chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({pickable("paint.bmp", "paint")});
+    form->ComboBox1->setCurrentIndex(GetParam().stockCarIndex);
+    dialogs->expect(BoxKind::Message);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::IncompleteMessage));
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    expectStockFile("models", "speedster00.4ds");
+    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_EQ(form->swapMapsFiles_.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, IncompleteSwapTest,
+                         testing::Values(IncompleteCase{"NoStockCar", true, -1}, IncompleteCase{"HeaderRow", true, 0},
+                                         IncompleteCase{"NoModel", false, 88}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwapEngineTest, WithoutMapsFilesNoKeepsEverythingAndYesWritesAnEmptyMapsList)
+{
+    game.addStockCar(88);
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expectQuestion(BoxKind::AskWarning, false);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoMapsFilesQuestion));
+    expectStockFile("models", "speedster00.4ds");
+    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_FALSE(form->chosenModelPath_.empty());
+
+    dialogs->expectQuestion(BoxKind::AskWarning, true).expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "");
+    EXPECT_EQ(form->carList_.size(), 1u);
+}
+
+TEST_F(SwapEngineTest, ANameBoxCancelledOrLeftEmptyGivesTheDefaultName)
+{
+    start();
+    const std::vector<std::optional<QString>> answers = {std::nullopt, QString()};
+    for (int index : {1, 88}) {
+        prepareSwapOnto(index);
+        dialogs->expect(BoxKind::Information).expectInput(answers[index == 1 ? 0 : 1]);
+        form->Button7->click();
+    }
+    ASSERT_EQ(form->carList_.size(), 2u);
+    EXPECT_EQ(form->carList_[0].caption, "(no name)");
+    EXPECT_EQ(form->carList_[1].caption, "(no name)");
+}
+
+TEST_F(SwapEngineTest, ASecondSwapOntoTheSameStockCarRenamesEveryRowOfIt)
+{
+    game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Old one", {"", "88"}, 0},
+                                                                           {"Other car", {"", "5"}, 0},
+                                                                           {"Old two", {"", "88"}, 0}}));
+    game.writeFile("tolvane/cars/88.txt", "old.bmp\r\n");
+    start();
+    prepareSwapOnto(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    const CarList expected = {{"Speedster", {label(88).toStdString(), "88"}, 0},
+                              {"Other car", {label(5).toStdString(), "5"}, 0},
+                              {"Speedster", {label(88).toStdString(), "88"}, 0}};
+    EXPECT_EQ(form->carList_, expected);
+    EXPECT_EQ(carListFile(), expected);
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");
+}
+
+TEST_F(SwapEngineTest, ASwapOntoSeveralSelectedStockCarsSkipsHeaderRowsAndGivesTheOptionsToTheLast)
+{
+    game.addStockCar(2);
+    game.addStockCar(88);
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({pickable("paint.bmp", "paint")});
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("crash.4ds", "new crash"))});
+    form->Button10->click();
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("horn.wav", "new horn"))});
+    form->Button28->click();
+    form->BitBtn1->click();
+    for (int index : {0, 2, 88})
+        form->ListBox12->item(index)->setSelected(true);
+    form->Button68->click();
+    ASSERT_FALSE(form->ComboBox1->isEnabled());
+
+    dialogs->expect(BoxKind::Information).expectInput(QString("Second")).expectInput(QString("Third"));
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, namePrompt(88));
+    for (const char* model : {"fordtco01.4ds", "fordtco11.4ds", "speedster00.4ds", "speedster10.4ds"})
+        EXPECT_EQ(game.readFile(std::string("models/") + model), "new model") << model;
+    EXPECT_EQ(game.readFile("models/speedster.4ds"), "new crash");
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"), "new horn");
+    expectStockFile("models", "fordTrun.4ds");
+    expectStockFile("sounds", "horn11.wav");
+
+    const CarList expected = {{"Second", {label(2).toStdString(), "2"}, 0}, {"Third", {label(88).toStdString(), "88"}, 0}};
+    EXPECT_EQ(form->carList_, expected);
+    EXPECT_EQ(game.readFile("tolvane/cars/2.txt"), "paint.bmp\r\n");
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");
+    EXPECT_FALSE(game.exists("tolvane/cars/0.txt"));
+    EXPECT_EQ(carListFile(), expected);
+    EXPECT_TRUE(form->ComboBox1->isEnabled());
+    EXPECT_TRUE(form->ListBox12->selectedItems().isEmpty());
+
+    // A language switch reloads the car list file and so keeps both rows.
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->carList_.size(), 2u);
+}
+
+TEST_F(SwapEngineTest, TheHornAloneCreatesTheSoundsFolderAndTheSwapTheWorkingFolder)
+{
+    start();
+    prepareSwapOnto(88);
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("horn.wav", "new horn"))});
+    form->Button28->click();
+    ASSERT_FALSE(game.exists("sounds"));
+    ASSERT_FALSE(game.exists("tolvane"));
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"), "new horn");
+    EXPECT_TRUE(game.exists("tolvane/cars/carlist.sav"));
+}
+
+TEST_F(SwapEngineTest, BothBackupsKeepTheGameFilesBeforeTheyAreReplaced)
+{
+    game.addStockCar(88);
+    game.addTablesFile("old table");
+    start();
+    prepareSwapOnto(88);
+    form->CheckBox1->setChecked(true);
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("my.bin", "new table"))});
+    form->Button20->click();
+    form->CheckBox2->setChecked(true);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    expectStockFile("models_backup_folder", "speedster00.4ds");
+    expectStockFile("models_backup_folder", "speedster10.4ds");
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"), "new table");
+}
+
+TEST_F(SwapEngineTest, AFailedCopyIsReportedInsteadOfTheSuccessAndTheCarIsStillRecorded)
+{
+    game.addStockCar(88);
+    start();
+    const std::string missingModel = picked.path() + "gone.4ds";
+    const std::string missingMaps = picked.path() + "gone.bmp";
+    chooseModel(missingModel);
+    addMapsFiles({pickable("paint.bmp", "paint"), missingMaps});
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::CopyFailedMessage) + "\n" +
+                                            QString::fromStdString(missingMaps) + "\n" +
+                                            QString::fromStdString(missingModel));
+    expectStockFile("models", "speedster00.4ds");
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\ngone.bmp\r\n");
+    EXPECT_EQ(form->carList_.size(), 1u);
+}
+
+TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenWithoutATwin)
+{
+    game.writeFile("MODELS/FORDTCO00.4DS", "stock upper case");
+    start();
+    prepareSwapOnto(1);
+    ASSERT_TRUE(form->CheckBox1->isEnabled());
+    form->CheckBox1->setChecked(true);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Coupe"));
+    form->Button7->click();
+
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), "stock upper case");
+    EXPECT_EQ(game.readFile("MODELS/FORDTCO00.4DS"), "new model");
+    std::vector<std::string> models;
+    for (const auto& entry : std::filesystem::directory_iterator(game.path() + "MODELS"))
+        models.push_back(entry.path().filename().string());
+    std::sort(models.begin(), models.end());
+    EXPECT_THAT(models, ElementsAre("FORDTCO00.4DS", "fordtco10.4ds"));
+    EXPECT_FALSE(game.exists("models"));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A workbench window started in a fresh game folder, with scripted dialogs; the tests reach
+// into all kinds of widgets, so all of Qt Widgets is included.
+#include "tests/support/game_folder.h"
+#include "tests/support/scripted_dialogs.h"
+#include "workbench/main_window.h"
+
+#include <QtWidgets>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    // Starts the window in the game folder; boxes the start-up shows are expected on
+    // `dialogs` beforehand.
+    void start() { form = std::make_unique<workbench::TForm1>(game.programPath(), std::move(ownedDialogs_)); }
+
+    // Starts the window with the language code saved in the settings file.
+    void startIn(const std::string& languageCode)
+    {
+        game.writeFile("tolvane/tolvane.ini", "[language]\r\nlang=" + languageCode + "\r\n");
+        start();
+    }
+
+    GameFolder game;
+
+private:
+    std::unique_ptr<ScriptedDialogs> ownedDialogs_ = std::make_unique<ScriptedDialogs>();
+
+protected:
+    ScriptedDialogs* dialogs = ownedDialogs_.get();  // stays valid: the window owns it after start()
+    std::unique_ptr<workbench::TForm1> form;
+};
+
+}  // namespace testing_support

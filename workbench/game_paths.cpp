@@ -1,0 +1,18 @@
+#include "workbench/game_paths.h"
+
+#include "platform/files.h"
+
+namespace workbench {
+
+std::string mapsListFile(const std::string& stockCarIndexText)
+{
+    return std::string(kCarListFolder) + "\\" + stockCarIndexText + ".txt";
+}
+
+void createFolderIfMissing(const std::string& path)
+{
+    if (!platform::directoryExists(path))
+        platform::createDirectory(path);
+}
+
+}  // namespace workbench

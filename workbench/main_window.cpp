@@ -1,0 +1,87 @@
+#include "workbench/main_window.h"
+
+#include "ui/handler_guard.h"
+#include "ui/program_title.h"
+#include "ui/qt_dialogs.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace workbench {
+
+TForm1::TForm1(const std::string& programPath, std::unique_ptr<ui::Dialogs> dialogs)
+    : dialogs_(std::move(dialogs)), programPath_(programPath)
+{
+    if (!dialogs_)
+        dialogs_ = std::make_unique<ui::QtDialogs>(this, QString::fromStdString(ui::programTitle(programPath)));
+    buildFrame();
+    buildSwapPage();
+    buildExtendedSettings();
+    buildBuilderPages();
+    buildCarListPage();
+    buildMultiSelectionPage();
+    buildSettingsPage();
+    buildInfoPage();
+    connectHandlers();
+    writeCaptions(texts::Language::German);  // the design captions, until a language is applied
+    guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::guarded(const std::function<void()>& handler)
+{
+    return ui::guarded(*dialogs_, handler);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (guarded([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::bindClick(QAbstractButton* button, void (TForm1::*handler)())
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::connectHandlers()
+{
+    bindClick(SpeedButton2, &TForm1::SpeedButton2Click);
+    bindClick(SpeedButton3, &TForm1::SpeedButton3Click);
+    bindClick(SpeedButton4, &TForm1::SpeedButton4Click);
+    bindClick(SpeedButton5, &TForm1::SpeedButton5Click);
+    bindClick(SpeedButton6, &TForm1::SpeedButton6Click);
+    bindClick(Button69, &TForm1::Button69Click);
+
+    // Checking a language button that was not checked runs the switch.
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                guarded([this] { RadioButtonClick(); });
+        });
+    connect(TntComboBox1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { TntComboBox1Change(); }); });
+
+    connectSwapPage();
+    connectExtendedSettings();
+    connectCarListPage();
+    connectMultiSelectionPage();
+    connectContextHelp();
+    connectInfoLinks();
+}
+
+void TForm1::showOnlyPanel(QFrame* panel)
+{
+    for (QFrame* each : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel10, Panel11})
+        each->setVisible(each == panel);
+}
+
+}  // namespace workbench

@@ -1,0 +1,19 @@
+#include "workbench/maps_list_file.h"
+
+#include "platform/text_file.h"
+#include "workbench/game_paths.h"
+
+namespace workbench {
+
+void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
+                       const std::vector<std::string>& names)
+{
+    platform::saveLines(gameFolder + mapsListFile(indexText), names);
+}
+
+std::vector<std::string> readMapsListFile(const std::string& gameFolder, const std::string& indexText)
+{
+    return platform::loadLines(gameFolder + mapsListFile(indexText));
+}
+
+}  // namespace workbench

@@ -1,0 +1,17 @@
+#pragma once
+// The maps list file of a stock car index: the names of the maps files installed for that
+// stock car, one per line (Windows-1252, CR LF after every line; an empty list is an empty file).
+#include <string>
+#include <vector>
+
+namespace workbench {
+
+// Replaces the maps list file of the index; throws platform::FileCreateError when it cannot.
+void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
+                       const std::vector<std::string>& names);
+
+// The names the maps list file of the index holds; throws platform::FileOpenError when it
+// cannot be read.
+std::vector<std::string> readMapsListFile(const std::string& gameFolder, const std::string& indexText);
+
+}  // namespace workbench

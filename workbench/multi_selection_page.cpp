@@ -1,0 +1,96 @@
+// The stock-car multi-selection page: several stock cars for one swap (mode "setup"), or the
+// targets of a duplication (mode "nonsetup").
+#include "workbench/main_window.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/number.h"
+#include "workbench/game_paths.h"
+#include "workbench/maps_list_file.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace workbench {
+namespace {
+
+// The help box on the car list page after a duplication, whatever the DataXtractor warning shows.
+constexpr int kHelpBoxHeightAfterDuplication = 369;
+constexpr int kHelpMemoHeightAfterDuplication = 337;
+
+}  // namespace
+
+void TForm1::connectMultiSelectionPage()
+{
+    bindClick(BitBtn1, &TForm1::SpeedButton18Click);
+    bindClick(Button67, &TForm1::Button67Click);
+    bindClick(Button68, &TForm1::Button68Click);
+}
+
+void TForm1::SpeedButton18Click()
+{
+    const int chosen = ComboBox1->currentIndex();
+    if (chosen >= 0) {
+        // Before any language was applied the list has no rows yet.
+        QListWidgetItem* row = ListBox12->item(chosen);
+        if (!row)
+            throw platform::ListIndexError(chosen);
+        row->setSelected(true);
+    }
+    showOnlyPanel(Panel9);
+}
+
+void TForm1::Button67Click()
+{
+    showOnlyPanel(mode_ == "nonsetup" ? Panel8 : Panel1);
+}
+
+void TForm1::Button68Click()
+{
+    if (mode_ == "nonsetup") {
+        duplicateSelectedCar();
+        return;
+    }
+    // While stock cars are selected here, the swap goes onto them instead of the chooser's one.
+    ComboBox1->setEnabled(ListBox12->selectedItems().isEmpty());
+    showOnlyPanel(Panel1);
+}
+
+void TForm1::duplicateSelectedCar()
+{
+    const int selected = selectedCarListRowOrTell();
+    if (selected < 0)
+        return;
+    const int sourceIndex = platform::toInt(carIdOf(carList_[selected]));
+    duplicatedCarName_ = carList_[selected].caption;
+    // Looked up apart from the swap page's stock car, which stays chosen there.
+    stockcars::StockCarEntry source;
+    stockcars::lookupStockCar(sourceIndex, source);
+    createFolderIfMissing(gamePath(kWorkingFolder));
+    createFolderIfMissing(gamePath(kCarListFolder));
+
+    std::vector<int> targets = selectedStockCarRows();
+    std::erase_if(targets, stockcars::isHeaderRow);
+    if (!targets.empty()) {
+        // Read before anything is copied: without it the duplication stops with nothing done.
+        const std::vector<std::string> mapsFileNames = readMapsListFile(gameFolder_, std::to_string(sourceIndex));
+        for (int target : targets) {
+            const stockcars::StockCarEntry& targetCar = stockcars::catalogueRow(target);
+            // A failed copy (a missing source, the source's own stock car) is ignored.
+            platform::copyFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1));
+            platform::copyFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2));
+        }
+        RecordSelectedCars(mapsFileNames);
+    }
+
+    ListBox12->clearSelection();
+    showOnlyPanel(Panel8);
+    mode_ = "nonsetup";
+    GroupBox10->hide();
+    setHelpBoxHeights(kHelpBoxHeightAfterDuplication, kHelpMemoHeightAfterDuplication);
+}
+
+}  // namespace workbench

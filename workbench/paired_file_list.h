@@ -1,0 +1,35 @@
+#pragma once
+// The rows of a paired list: a visible list of names over a hidden list of full paths, kept in
+// step row for row. Every operation acts on one row of both.
+#include <string>
+#include <vector>
+
+namespace workbench {
+
+struct PairedFile {
+    std::string name;  // the file name, or the name the user gave the row
+    std::string path;  // the full path
+};
+
+class PairedFileList {
+public:
+    // Appends a row named after the file name of the path.
+    void append(const std::string& path);
+    void remove(int row);
+    // The row takes the new path and its file name (a given name is replaced too).
+    void changePath(int row, const std::string& path);
+    void rename(int row, const std::string& name);
+    // Exchanges the row with row 0.
+    void moveToFront(int row);
+    void clear() { rows_.clear(); }
+
+    const std::vector<PairedFile>& rows() const { return rows_; }
+    int size() const { return static_cast<int>(rows_.size()); }
+    bool empty() const { return rows_.empty(); }
+    std::vector<std::string> names() const;
+
+private:
+    std::vector<PairedFile> rows_;
+};
+
+}  // namespace workbench

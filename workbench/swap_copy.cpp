@@ -1,0 +1,99 @@
+#include "workbench/swap_copy.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "workbench/game_paths.h"
+
+#include <algorithm>
+
+namespace workbench {
+namespace {
+
+using stockcars::StockCarEntry;
+
+class SwapCopier {
+public:
+    explicit SwapCopier(const std::string& gameFolder) : gameFolder_(gameFolder) {}
+
+    // Copies a chosen file over folder\name; nothing to do when none was chosen or the stock
+    // car has no file of that name.
+    void copyChosen(const std::string& source, const std::string& folder, const std::string& name)
+    {
+        if (source.empty() || name.empty())
+            return;
+        if (!platform::copyFile(source, gamePath(folder, name)) &&
+            std::find(failed_.begin(), failed_.end(), source) == failed_.end())
+            failed_.push_back(source);
+    }
+
+    // Keeps a game file as another one. The stock car need not have the file, so a backup that
+    // cannot be made goes unreported.
+    void backUp(const std::string& from, const std::string& to) const
+    {
+        platform::copyFile(gameFolder_ + from, gameFolder_ + to);
+    }
+
+    void createFolder(const std::string& folder) const { createFolderIfMissing(gameFolder_ + folder); }
+
+    std::vector<std::string> failed() && { return std::move(failed_); }
+
+private:
+    std::string gamePath(const std::string& folder, const std::string& name) const
+    {
+        return gameFolder_ + folder + "\\" + name;
+    }
+
+    const std::string& gameFolder_;
+    std::vector<std::string> failed_;
+};
+
+std::array<const std::string*, 5> soundsOf(const StockCarEntry& car)
+{
+    return {&car.engineStartSound, &car.engineStopSound, &car.engineBaseToneSound, &car.accelerationSound,
+            &car.hornSound};
+}
+
+}  // namespace
+
+std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
+                                       const SwapTargets& targets)
+{
+    SwapCopier copier(gameFolder);
+    for (const std::string& mapsFile : sources.mapsFiles)
+        copier.copyChosen(mapsFile, "maps", platform::fileNameOf(mapsFile));
+    copier.createFolder("models");
+    copier.createFolder("maps");
+
+    if (targets.modelsToBackUp) {
+        copier.createFolder("models_backup_folder");
+        for (const std::string* model : {&targets.modelsToBackUp->modelFile1, &targets.modelsToBackUp->modelFile2})
+            copier.backUp("models\\" + *model, "models_backup_folder\\" + *model);
+    }
+
+    for (const StockCarEntry& car : targets.stockCars) {
+        copier.copyChosen(sources.model, "models", car.modelFile1);
+        copier.copyChosen(sources.model, "models", car.modelFile2);
+    }
+
+    if (!sources.tablesFile.empty()) {
+        copier.createFolder("tables");
+        if (targets.backUpTables)
+            copier.backUp("tables\\vehicles.bin", "tables\\vehicles.bak");
+        copier.copyChosen(sources.tablesFile, "tables", "vehicles.bin");
+    }
+
+    const StockCarEntry lastCar = targets.stockCars.empty() ? StockCarEntry{} : targets.stockCars.back();
+    copier.copyChosen(sources.damageModel, "models", lastCar.damageModel);
+
+    const bool soundChosen = std::any_of(sources.sounds.begin(), sources.sounds.end(),
+                                         [](const std::string& sound) { return !sound.empty(); });
+    if (soundChosen)
+        copier.createFolder("sounds");
+    const auto targetSounds = soundsOf(lastCar);
+    for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
+        copier.copyChosen(sources.sounds[sound], "sounds", *targetSounds[sound]);
+
+    return std::move(copier).failed();
+}
+
+}  // namespace workbench

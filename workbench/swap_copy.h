@@ -1,0 +1,43 @@
+#pragma once
+// The file copies of one swap: the chosen files over the game files of the replaced stock cars.
+#include "workbench/shared/stock_car_catalogue.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace workbench {
+
+// The files the user chose for a swap, as full paths; each is empty when none was chosen.
+struct SwapSources {
+    std::string model = {};
+    std::vector<std::string> mapsFiles = {};
+    std::string damageModel = {};
+    std::array<std::string, 5> sounds = {};  // engine start, engine stop, engine base tone, acceleration, horn
+    std::string tablesFile = {};
+};
+
+struct SwapTargets {
+    // The stock cars in ascending index order. Each one's two model files get the model (a
+    // header row, whose entry is empty, gets nothing); the last one also gets the damage model
+    // and the sounds.
+    std::vector<stockcars::StockCarEntry> stockCars = {};
+    // The stock car whose two model files are kept in "models_backup_folder" first.
+    std::optional<stockcars::StockCarEntry> modelsToBackUp = {};
+    // Keep "tables\vehicles.bin" as "tables\vehicles.bak" before the tables file replaces it.
+    bool backUpTables = false;
+};
+
+// Copies, overwriting, in this order: each maps file into "maps" under its own file name; the
+// backup of the model files; the model; the tables file (after its backup); the damage model; the
+// sounds. "models" and "maps" are created after the maps files are copied, "models_backup_folder",
+// "tables" and "sounds" when a copy needs them; a folder that cannot be created throws
+// platform::InOutError, and what was copied before stays.
+// Returns the source path of every chosen file that could not be copied to a target that has a
+// name, once each, in the order of the failures. A file of a kind that the stock car has not got
+// is not copied, and that is no failure; a backup that cannot be made is not reported either.
+std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
+                                       const SwapTargets& targets);
+
+}  // namespace workbench

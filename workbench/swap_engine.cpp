@@ -1,0 +1,165 @@
+// The swap: "Auto einbinden !" copies the chosen files over the stock car's game files, then
+// records the new car in the car list and in the maps list files.
+#include "workbench/main_window.h"
+
+#include "platform/errors.h"
+#include "platform/number.h"
+#include "platform/paths.h"
+#include "workbench/game_paths.h"
+#include "workbench/maps_list_file.h"
+#include "workbench/swap_copy.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace workbench {
+
+using texts::TextSlot;
+
+namespace {
+
+std::string withDefaultName(const std::string& name)
+{
+    return name.empty() ? "(no name)" : name;
+}
+
+// The stock car index of a car list row, as text; a row without one raises the list index error.
+const std::string& indexTextOf(const carlist::CarListRow& row)
+{
+    if (row.subItems.size() < 2)
+        throw platform::ListIndexError(1);
+    return row.subItems[1];
+}
+
+void createCarListFolder(const std::string& gameFolder)
+{
+    createFolderIfMissing(gameFolder + kWorkingFolder);
+    createFolderIfMissing(gameFolder + kCarListFolder);
+}
+
+}  // namespace
+
+void TForm1::Button7Click()
+{
+    const bool stockCarChosen = !stockCarEntry_.modelFile1.empty() && !stockCarEntry_.modelFile2.empty();
+    if ((!stockCarChosen && selectedStockCarRows().empty()) || chosenModelPath_.empty()) {
+        dialogs_->showMessage(slot(TextSlot::IncompleteMessage));
+        return;
+    }
+    if (swapMapsFiles_.empty() && !dialogs_->askWarning(slot(TextSlot::NoMapsFilesQuestion)))
+        return;
+    CopyCarFiles();
+    RecordSwappedCars();
+    ResetSwapPage();
+}
+
+void TForm1::CopyCarFiles()
+{
+    SwapSources sources{.model = chosenModelPath_,
+                        .mapsFiles = {},
+                        .damageModel = chosenDamageModelPath_,
+                        .sounds = chosenSoundPaths_,
+                        .tablesFile = chosenTablesPath_};
+    for (const PairedFile& mapsFile : swapMapsFiles_.rows())
+        sources.mapsFiles.push_back(mapsFile.path);
+
+    SwapTargets targets;
+    const std::vector<int> selectedRows = selectedStockCarRows();
+    for (int row : selectedRows)
+        targets.stockCars.push_back(stockcars::catalogueRow(row));
+    if (selectedRows.empty())
+        targets.stockCars.push_back(stockCarEntry_);
+    if (CheckBox1->isChecked() && CheckBox1->isEnabled())
+        targets.modelsToBackUp = stockCarEntry_;
+    targets.backUpTables = CheckBox2->isChecked() && CheckBox2->isEnabled();
+
+    const std::vector<std::string> failed = copySwapFiles(gameFolder_, sources, targets);
+    if (failed.empty()) {
+        dialogs_->showInformation(slot(TextSlot::SwapDoneMessage));
+        return;
+    }
+    QString report = slot(TextSlot::CopyFailedMessage);
+    for (const std::string& source : failed)
+        report += '\n' + QString::fromStdString(platform::displayPath(source));
+    dialogs_->showInformation(report);
+}
+
+void TForm1::RecordSwappedCars()
+{
+    if (selectedStockCarRows().empty())
+        RecordChosenCar(swapMapsFiles_.names());
+    else
+        RecordSelectedCars(swapMapsFiles_.names());
+}
+
+void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
+{
+    createCarListFolder(gameFolder_);
+    const int index = ComboBox1->currentIndex();
+    const std::string indexText = std::to_string(index);
+    const QString label = ComboBox1->itemText(index);
+    writeMapsListFile(gameFolder_, indexText, mapsFileNames);
+    const std::string name = askCarName(label);
+
+    // Every row of the stock car takes the name; the list changes only once all rows could be read.
+    carlist::CarList rows = carList_;
+    bool renamed = false;
+    for (carlist::CarListRow& row : rows) {
+        if (platform::toInt(indexTextOf(row)) == index) {
+            row.caption = name;
+            renamed = true;
+        }
+    }
+    if (!renamed)
+        rows.push_back({name, {label.toStdString(), indexText}, 0});
+    carList_ = std::move(rows);
+    showCarListRows();
+    SaveListView(gamePath(kCarListFile));
+}
+
+void TForm1::RecordSelectedCars(const std::vector<std::string>& mapsFileNames)
+{
+    createCarListFolder(gameFolder_);
+    // The rows as they were before: a stock car's first row takes the name.
+    std::vector<std::string> listedIndexes;
+    for (const carlist::CarListRow& row : carList_)
+        listedIndexes.push_back(indexTextOf(row));
+
+    for (int index : selectedStockCarRows()) {
+        if (stockcars::catalogueRow(index).modelFile1.empty())
+            continue;  // a header row carries no car
+        const QString label = ListBox12->item(index)->text();
+        const std::string name = mode_ == "setup" ? askCarName(label) : withDefaultName(duplicatedCarName_);
+        const std::string indexText = std::to_string(index);
+        const auto listed = std::find(listedIndexes.begin(), listedIndexes.end(), indexText);
+        if (listed != listedIndexes.end())
+            carList_[listed - listedIndexes.begin()].caption = name;
+        else
+            carList_.push_back({name, {label.toStdString(), indexText}, 0});
+        showCarListRows();
+        writeMapsListFile(gameFolder_, indexText, mapsFileNames);
+    }
+    // Written at once, so that a language switch, which reloads the file, loses no row.
+    SaveListView(gamePath(kCarListFile));
+}
+
+std::vector<int> TForm1::selectedStockCarRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < ListBox12->count(); ++row)
+        if (ListBox12->item(row)->isSelected())
+            rows.push_back(row);
+    return rows;
+}
+
+std::string TForm1::askCarName(const QString& stockCarLabel)
+{
+    const std::optional<QString> answer =
+        dialogs_->askText(slot(TextSlot::AddCarInputTitle), slot(TextSlot::AddCarInputPrompt) + stockCarLabel, QString());
+    return withDefaultName(answer.value_or(QString()).toStdString());
+}
+
+}  // namespace workbench

@@ -1,0 +1,167 @@
+// The swap page: the model, the maps files and the stock car of a swap, and the reset of every
+// swap input.
+#include "workbench/main_window.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "workbench/list_widget_sync.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace workbench {
+
+using texts::TextSlot;
+
+namespace {
+
+constexpr int kMapsFilter = 1;
+
+}  // namespace
+
+void TForm1::connectSwapPage()
+{
+    // The window's two open dialogs; the builder pages use them too.
+    OpenDialog1.filter = QStringLiteral("Mafia-Car-Mod (*.4ds-file)|*.4ds");
+    OpenDialog2.filter = QStringLiteral(
+        "maps-files (*.bmp, *.tga)|*.bmp;*.tga|tables-file (*.bin)|*.bin|sound-files (*.wav)|*.wav|"
+        "Setup-Picture (*.bmp)|*.bmp");
+    OpenDialog2.multiSelect = true;
+
+    bindClick(Button1, &TForm1::Button1Click);
+    bindClick(Button3, &TForm1::Button3Click);
+    bindClick(Button4, &TForm1::Button4Click);
+    bindClick(Button5, &TForm1::Button5Click);
+    bindClick(Button6, &TForm1::Button6Click);
+    bindClick(Button7, &TForm1::Button7Click);
+    bindClick(Button8, &TForm1::Button8Click);
+    bindClick(Button9, &TForm1::Button9Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { ComboBox1Change(); }); });
+}
+
+std::optional<std::string> TForm1::pickFile(ui::OpenDialogState& dialog)
+{
+    const std::optional<QStringList> files = dialogs_->chooseFiles(dialog);
+    if (!files || files->isEmpty())
+        return std::nullopt;
+    return files->first().toStdString();
+}
+
+void TForm1::showPickedPath(QLineEdit* field, const std::string& path)
+{
+    field->setText(QString::fromStdString(path));
+    field->setFocus();
+    field->setCursorPosition(field->text().length());
+    Editextra->setFocus();
+}
+
+void TForm1::offerBackup(QCheckBox* box, const std::string& gameFile)
+{
+    box->setChecked(false);
+    box->setEnabled(platform::fileExists(gamePath(gameFile)));
+}
+
+void TForm1::Button1Click()
+{
+    const std::optional<std::string> model = pickFile(OpenDialog1);
+    if (!model)
+        return;
+    chosenModelPath_ = *model;
+    showPickedPath(Edit1, chosenModelPath_);
+}
+
+void TForm1::Button3Click()
+{
+    OpenDialog2.filterIndex = kMapsFilter;
+    const std::optional<QStringList> files = dialogs_->chooseFiles(OpenDialog2);
+    if (!files)
+        return;
+    for (const QString& file : *files)
+        swapMapsFiles_.append(file.toStdString());
+    showNames(ListBox2, swapMapsFiles_);
+}
+
+void TForm1::Button4Click()
+{
+    const int row = selectedRow(ListBox2);
+    if (row < 0) {
+        dialogs_->showMessage(slot(TextSlot::NoEntrySelectedMessage));
+        return;
+    }
+    dialogs_->showInformation(slot(TextSlot::FilePathPrefix) + '\n' +
+                              QString::fromStdString(platform::displayPath(swapMapsFiles_.rows()[row].path)));
+}
+
+void TForm1::Button5Click()
+{
+    OpenDialog2.filterIndex = kMapsFilter;
+    const int row = selectedRow(ListBox2);
+    if (row < 0) {
+        dialogs_->showMessage(slot(TextSlot::NoEntrySelectedMessage));
+        return;
+    }
+    OpenDialog2.fileName = QString::fromStdString(swapMapsFiles_.rows()[row].path);
+    const std::optional<std::string> file = pickFile(OpenDialog2);
+    if (!file)
+        return;
+    swapMapsFiles_.changePath(row, *file);
+    showNames(ListBox2, swapMapsFiles_);
+}
+
+void TForm1::Button6Click()
+{
+    if (!dialogs_->askWarning(slot(TextSlot::ConfirmDeleteQuestion)))
+        return;
+    const int row = selectedRow(ListBox2);
+    if (row < 0)
+        return;
+    swapMapsFiles_.remove(row);
+    ListBox2->clearSelection();  // the removed row was the selection
+    showNames(ListBox2, swapMapsFiles_);
+}
+
+void TForm1::ComboBox1Change()
+{
+    stockCarIndex_ = ComboBox1->currentIndex();
+    stockcars::lookupStockCar(stockCarIndex_, stockCarEntry_);
+    offerBackup(CheckBox1, "models\\" + stockCarEntry_.modelFile1);
+}
+
+void TForm1::Button8Click()
+{
+    if (dialogs_->askWarning(slot(TextSlot::RestartQuestion)))
+        ResetSwapPage();
+}
+
+void TForm1::Button9Click()
+{
+    close();
+}
+
+void TForm1::ResetSwapPage()
+{
+    chosenModelPath_.clear();
+    swapMapsFiles_.clear();
+    showNames(ListBox2, swapMapsFiles_);
+    OpenDialog1.fileName.clear();
+    OpenDialog2.fileName.clear();
+    ComboBox1->setEnabled(true);
+    {
+        const QSignalBlocker noStockCarChange(ComboBox1);  // the choice is emptied below, not looked up
+        ComboBox1->setCurrentIndex(-1);
+    }
+    ListBox12->clearSelection();
+    ListBox12->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    stockCarEntry_.clear();
+    stockCarIndex_ = -1;  // as for any time no row is chosen
+    CheckBox1->setChecked(false);
+    CheckBox1->setEnabled(false);
+    Edit1->clear();
+    resetExtendedSettings();
+}
+
+}  // namespace workbench

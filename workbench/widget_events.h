@@ -1,0 +1,18 @@
+#pragma once
+// Small hooks for the widget events the window reacts to but Qt offers no signal for.
+#include <functional>
+
+class QWidget;
+
+namespace workbench {
+
+// Calls back when the pointer moves over the widget's own surface, not over a control inside it.
+void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
+
+// Calls back when the widget is clicked with the left mouse button.
+void onClick(QWidget* widget, std::function<void()> callback);
+
+// Calls back on a double click with the left mouse button.
+void onDoubleClick(QWidget* widget, std::function<void()> callback);
+
+}  // namespace workbench
