@@ -1,13 +1,13 @@
 // Resolving a name in a folder of 5,000 files, side by side with a plain stat of the exact
 // name: once in its exact case and once in another case. The times are reported as multiples
 // of the plain stat after the table.
+#include "bench/ratio_reporter.h"
 #include "platform/paths.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -72,44 +72,9 @@ BENCHMARK(plainStatOfTheExactName);
 BENCHMARK(resolveTheExactCase);
 BENCHMARK(resolveAnotherCase);
 
-// The console table, followed by each resolution's time per call over that of the plain stat.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            timePerCall_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto plain = timePerCall_.find("plainStatOfTheExactName");
-        if (plain == timePerCall_.end())
-            return;
-        for (const char* name : {"resolveTheExactCase", "resolveAnotherCase"}) {
-            const auto resolution = timePerCall_.find(name);
-            if (resolution != timePerCall_.end())
-                GetOutputStream() << name << ": " << resolution->second / plain->second << " x plain stat\n";
-        }
-    }
-
-private:
-    std::map<std::string, double> timePerCall_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, "plainStatOfTheExactName", {"resolveTheExactCase", "resolveAnotherCase"});
 }

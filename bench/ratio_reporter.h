@@ -48,4 +48,16 @@ private:
     std::map<std::string, double> time_;
 };
 
+// The main of a benchmark program: runs its benchmarks and reports the ratios.
+inline int runWithRatios(int argc, char** argv, std::string baseline, std::vector<std::string> compared)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter(std::move(baseline), std::move(compared));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace bench

@@ -123,11 +123,5 @@ BENCHMARK(swapCopyRoutine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::RatioReporter reporter("cpOncePerTargetFile", {"swapCopyRoutine"});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, "cpOncePerTargetFile", {"swapCopyRoutine"});
 }

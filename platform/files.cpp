@@ -75,7 +75,9 @@ bool copyFile(const std::string& source, const std::string& target)
 
     // The copy keeps the source's permission bits, so a copied program stays executable.
     ReplacementFile copy(to, sourceInfo.st_mode & 0777);
-    return copy.ok() && copyContents(input.get(), copy) && copy.commit();
+    // Game files are copied as cp copies them, without waiting for the disk; the rename still
+    // keeps an interrupted copy from leaving half a file.
+    return copy.ok() && copyContents(input.get(), copy) && copy.commit(ReplacementFile::Flush::Skip);
 }
 
 bool deleteFile(const std::string& path)

@@ -69,9 +69,9 @@ bool ReplacementFile::write(std::string_view bytes)
     return true;
 }
 
-bool ReplacementFile::commit()
+bool ReplacementFile::commit(Flush flush)
 {
-    if (!ok() || ::fsync(descriptor_) != 0)
+    if (!ok() || (flush == Flush::ToDisk && ::fsync(descriptor_) != 0))
         return false;
     const int descriptor = std::exchange(descriptor_, -1);
     if (::close(descriptor) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0)

@@ -22,8 +22,10 @@ public:
 
     bool write(std::string_view bytes);
 
-    // Flushes the data to the disk and renames the file over the target.
-    bool commit();
+    enum class Flush { ToDisk, Skip };
+
+    // Renames the file over the target; with Flush::ToDisk its data reaches the disk first.
+    bool commit(Flush flush = Flush::ToDisk);
 
 private:
     std::string target_;

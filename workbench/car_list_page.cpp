@@ -2,7 +2,6 @@
 // of a duplication.
 #include "workbench/main_window.h"
 
-#include "platform/errors.h"
 #include "workbench/car_list_sort.h"
 #include "workbench/game_paths.h"
 #include "workbench/uninstall.h"
@@ -61,13 +60,12 @@ void TForm1::Button63Click()
     for (int row = 0; row < last; ++row)
         if (carList_[row].subItems.size() > 1)  // a row without an ID has no maps list file
             otherRowIds.push_back(carList_[row].subItems[1]);
-    uninstallCar(gameFolder_, carIdOf(carList_.back()), otherRowIds);
+    uninstallCar(gameFolder_, carlist::idOf(carList_.back()), otherRowIds);
     carList_.pop_back();
     showCarListRowsSelecting(-1);
 
     // Written at once, so that a language switch, which reloads the file, does not bring the car back.
-    createFolderIfMissing(gamePath(kWorkingFolder));
-    createFolderIfMissing(gamePath(kCarListFolder));
+    createCarListFolders(gameFolder_);
     SaveListView(gamePath(kCarListFile));
 }
 
@@ -121,13 +119,6 @@ void TForm1::showCarListRowsSelecting(int row)
     showCarListRows();
     if (row >= 0)
         ListView1->selectRow(row);
-}
-
-const std::string& TForm1::carIdOf(const carlist::CarListRow& row)
-{
-    if (row.subItems.size() < 2)
-        throw platform::ListIndexError(1);
-    return row.subItems[1];
 }
 
 }  // namespace workbench

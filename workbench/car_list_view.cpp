@@ -2,7 +2,6 @@
 #include "workbench/main_window.h"
 
 #include "workbench/game_paths.h"
-#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number.h"
 
@@ -43,9 +42,7 @@ void TForm1::ReloadCarList()
         ~ShowOnExit() { form->showCarListRows(); }
     } showOnExit{this};
     for (carlist::CarListRow& row : carList_) {
-        if (row.subItems.size() < 2)
-            throw platform::ListIndexError(1);
-        const int index = platform::toInt(row.subItems[1]);
+        const int index = platform::toInt(carlist::idOf(row));
         row.subItems[0] = index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
     }
     SaveListView(path);

@@ -27,22 +27,25 @@ struct ExtendedFileRow {
     QLineEdit* field;
     QPushButton* picker;
     QPushButton* clearButton;
-    QCheckBox* backupBox;  // offers the backup of the game file it replaces, or none
-    const char* replacedGameFile;  // with a backup box: that game file
+    // The box that offers to back up the game file the chosen file replaces; none for most.
+    struct Backup {
+        QCheckBox* box = nullptr;
+        const char* gameFile = nullptr;
+    } backup = {};
 };
 
 std::vector<ExtendedFileRow> extendedFileRows(TForm1& form)
 {
     std::array<std::string, 5>& sounds = form.chosenSoundPaths_;
     return {
-        {&form.OpenDialog1, 0, &form.chosenDamageModelPath_, form.Edit2, form.Button10, form.Button26, nullptr, nullptr},
-        {&form.OpenDialog2, kSoundFilter, &sounds[0], form.Edit3, form.Button12, form.Button14, nullptr, nullptr},
-        {&form.OpenDialog2, kSoundFilter, &sounds[1], form.Edit4, form.Button15, form.Button17, nullptr, nullptr},
-        {&form.OpenDialog2, kSoundFilter, &sounds[2], form.Edit5, form.Button18, form.Button22, nullptr, nullptr},
-        {&form.OpenDialog2, kSoundFilter, &sounds[3], form.Edit6, form.Button23, form.Button25, nullptr, nullptr},
-        {&form.OpenDialog2, kSoundFilter, &sounds[4], form.Edit7, form.Button28, form.Button30, nullptr, nullptr},
+        {&form.OpenDialog1, 0, &form.chosenDamageModelPath_, form.Edit2, form.Button10, form.Button26},
+        {&form.OpenDialog2, kSoundFilter, &sounds[0], form.Edit3, form.Button12, form.Button14},
+        {&form.OpenDialog2, kSoundFilter, &sounds[1], form.Edit4, form.Button15, form.Button17},
+        {&form.OpenDialog2, kSoundFilter, &sounds[2], form.Edit5, form.Button18, form.Button22},
+        {&form.OpenDialog2, kSoundFilter, &sounds[3], form.Edit6, form.Button23, form.Button25},
+        {&form.OpenDialog2, kSoundFilter, &sounds[4], form.Edit7, form.Button28, form.Button30},
         {&form.OpenDialog2, kTablesFilter, &form.chosenTablesPath_, form.Edit8, form.Button20, form.Button27,
-         form.CheckBox2, "tables\\vehicles.bin"},
+         {form.CheckBox2, "tables\\vehicles.bin"}},
     };
 }
 
@@ -50,9 +53,9 @@ void forget(const ExtendedFileRow& file)
 {
     file.chosenPath->clear();
     file.clearButton->setEnabled(false);
-    if (file.backupBox) {
-        file.backupBox->setChecked(false);
-        file.backupBox->setEnabled(false);
+    if (file.backup.box) {
+        file.backup.box->setChecked(false);
+        file.backup.box->setEnabled(false);
     }
     file.field->clear();
 }
@@ -64,7 +67,8 @@ void TForm1::connectExtendedSettings()
     bindClick(Button70, &TForm1::SpeedButton1Click);
     const std::vector<ExtendedFileRow> files = extendedFileRows(*this);
     for (int row = 0; row < static_cast<int>(files.size()); ++row) {
-        connect(files[row].picker, &QPushButton::clicked, this, [this, row] { guarded([this, row] { pickExtendedFile(row); }); });
+        connect(files[row].picker, &QPushButton::clicked, this,
+                [this, row] { guarded([this, row] { pickExtendedFile(row); }); });
         connect(files[row].clearButton, &QPushButton::clicked, this,
                 [this, row] { guarded([this, row] { clearExtendedFile(row); }); });
     }
@@ -92,8 +96,8 @@ void TForm1::pickExtendedFile(int row)
     *file.chosenPath = *path;
     file.clearButton->setEnabled(true);
     showPickedPath(file.field, *path);
-    if (file.backupBox)
-        offerBackup(file.backupBox, file.replacedGameFile);
+    if (file.backup.box)
+        offerBackup(file.backup.box, file.backup.gameFile);
 }
 
 void TForm1::clearExtendedFile(int row)

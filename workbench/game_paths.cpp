@@ -15,4 +15,10 @@ void createFolderIfMissing(const std::string& path)
         platform::createDirectory(path);
 }
 
+void createCarListFolders(const std::string& gameFolder)
+{
+    createFolderIfMissing(gameFolder + kWorkingFolder);
+    createFolderIfMissing(gameFolder + kCarListFolder);
+}
+
 }  // namespace workbench

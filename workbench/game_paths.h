@@ -15,4 +15,7 @@ std::string mapsListFile(const std::string& stockCarIndexText);
 // Creates the folder when it is missing; throws the input/output error when it cannot.
 void createFolderIfMissing(const std::string& path);
 
+// Creates the working folder and the car list folder in the game folder where missing.
+void createCarListFolders(const std::string& gameFolder);
+
 }  // namespace workbench

@@ -81,7 +81,8 @@ public:
     void Button7Click();
     void CopyCarFiles();
     void RecordSwappedCars();
-    // Both write the given maps file names as the maps list file of each stock car they record.
+    // Both write the given maps file names as the maps list file of each stock car they record,
+    // then the car list file.
     void RecordChosenCar(const std::vector<std::string>& mapsFileNames);
     void RecordSelectedCars(const std::vector<std::string>& mapsFileNames);
 
@@ -154,7 +155,6 @@ private:
     // ListBox12 and records them.
     void duplicateSelectedCar();
     // A car list row's ID, its stock car index as text; a row without one raises the list index error.
-    static const std::string& carIdOf(const carlist::CarListRow& row);
 
     void showCarListRows();
     int selectedCarListRow() const;

@@ -37,7 +37,8 @@ void substituteFonts()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-// Black on white whatever the desktop's colour scheme, as the pictures expect.
+// Black on white whatever the desktop's colour scheme: the banner and the page bar are drawn
+// for a white window.
 QPalette whitePalette(QPalette palette)
 {
     palette.setColor(QPalette::Window, Qt::white);
@@ -57,11 +58,15 @@ QLabel* makePicture(QWidget* parent, int left, int top, int width, int height, c
 }
 
 // Cream captions on the dark strip; the page shown is the one whose button is framed in gold.
-const char* const kPageBarStyle =
-    "QToolButton { color: #f2e3c2; background: transparent; border: 1px solid transparent; border-radius: 3px; }"
-    "QToolButton:hover { border-color: rgba(242, 227, 194, 110); background: rgba(255, 255, 255, 20); }"
-    "QToolButton:checked { border-color: #b8924a; background: rgba(0, 0, 0, 90); }"
-    "QToolButton:pressed { background: rgba(0, 0, 0, 120); }";
+QString pageBarStyle()
+{
+    return QStringLiteral(
+               "QToolButton { color: %1; background: transparent; border: 1px solid transparent; border-radius: 3px; }"
+               "QToolButton:hover { border-color: %1; background: rgba(255, 255, 255, 20); }"
+               "QToolButton:checked { border-color: #b8924a; background: rgba(0, 0, 0, 90); }"
+               "QToolButton:pressed { background: rgba(0, 0, 0, 120); }")
+        .arg(kCream.name());
+}
 
 QToolButton* makePageBarButton(QWidget* window, QButtonGroup* group, int top)
 {
@@ -69,8 +74,8 @@ QToolButton* makePageBarButton(QWidget* window, QButtonGroup* group, int top)
     button->setGeometry(10, top, 65, 41);
     button->setCheckable(true);
     button->setAutoRaise(true);
-    button->setStyleSheet(QString::fromLatin1(kPageBarStyle));
-    // "Einstellungen" and the two-line captions need a point less than the window's font.
+    button->setStyleSheet(pageBarStyle());
+    // In the window's font "Einstellungen" is a pixel wider than the button.
     QFont font = button->font();
     font.setPixelSize(10);
     button->setFont(font);
@@ -143,7 +148,6 @@ void TForm1::buildFrame()
     GroupBox33->setFont(warningTitleFont);
     QPalette warningPalette = GroupBox33->palette();
     warningPalette.setColor(QPalette::WindowText, Qt::red);
-    warningPalette.setColor(QPalette::Text, Qt::red);
     GroupBox33->setPalette(warningPalette);
     GroupBox33->hide();
     Label50 = new QLabel(GroupBox33);

@@ -134,8 +134,7 @@ void TForm1::Button69Click()
 
 void TForm1::FormClose()
 {
-    createFolderIfMissing(gamePath(kWorkingFolder));
-    createFolderIfMissing(gamePath(kCarListFolder));
+    createCarListFolders(gameFolder_);
     SaveListView(gamePath(kCarListFile));
 }
 

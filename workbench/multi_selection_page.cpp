@@ -64,13 +64,12 @@ void TForm1::duplicateSelectedCar()
     const int selected = selectedCarListRowOrTell();
     if (selected < 0)
         return;
-    const int sourceIndex = platform::toInt(carIdOf(carList_[selected]));
+    const int sourceIndex = platform::toInt(carlist::idOf(carList_[selected]));
     duplicatedCarName_ = carList_[selected].caption;
     // Looked up apart from the swap page's stock car, which stays chosen there.
     stockcars::StockCarEntry source;
     stockcars::lookupStockCar(sourceIndex, source);
-    createFolderIfMissing(gamePath(kWorkingFolder));
-    createFolderIfMissing(gamePath(kCarListFolder));
+    createCarListFolders(gameFolder_);
 
     std::vector<int> targets = selectedStockCarRows();
     std::erase_if(targets, stockcars::isHeaderRow);

@@ -5,6 +5,7 @@
 #include "workbench/game_paths.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace workbench {
 namespace {

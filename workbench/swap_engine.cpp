@@ -2,7 +2,6 @@
 // records the new car in the car list and in the maps list files.
 #include "workbench/main_window.h"
 
-#include "platform/errors.h"
 #include "platform/number.h"
 #include "platform/paths.h"
 #include "workbench/game_paths.h"
@@ -26,20 +25,6 @@ std::string withDefaultName(const std::string& name)
     return name.empty() ? "(no name)" : name;
 }
 
-// The stock car index of a car list row, as text; a row without one raises the list index error.
-const std::string& indexTextOf(const carlist::CarListRow& row)
-{
-    if (row.subItems.size() < 2)
-        throw platform::ListIndexError(1);
-    return row.subItems[1];
-}
-
-void createCarListFolder(const std::string& gameFolder)
-{
-    createFolderIfMissing(gameFolder + kWorkingFolder);
-    createFolderIfMissing(gameFolder + kCarListFolder);
-}
-
 }  // namespace
 
 void TForm1::Button7Click()
@@ -59,18 +44,17 @@ void TForm1::Button7Click()
 void TForm1::CopyCarFiles()
 {
     SwapSources sources{.model = chosenModelPath_,
-                        .mapsFiles = {},
                         .damageModel = chosenDamageModelPath_,
                         .sounds = chosenSoundPaths_,
                         .tablesFile = chosenTablesPath_};
     for (const PairedFile& mapsFile : swapMapsFiles_.rows())
         sources.mapsFiles.push_back(mapsFile.path);
 
+    // The stock cars selected on the multi-selection page, else the one chosen on this page.
     SwapTargets targets;
-    const std::vector<int> selectedRows = selectedStockCarRows();
-    for (int row : selectedRows)
+    for (int row : selectedStockCarRows())
         targets.stockCars.push_back(stockcars::catalogueRow(row));
-    if (selectedRows.empty())
+    if (targets.stockCars.empty())
         targets.stockCars.push_back(stockCarEntry_);
     if (CheckBox1->isChecked() && CheckBox1->isEnabled())
         targets.modelsToBackUp = stockCarEntry_;
@@ -97,7 +81,7 @@ void TForm1::RecordSwappedCars()
 
 void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
 {
-    createCarListFolder(gameFolder_);
+    createCarListFolders(gameFolder_);
     const int index = ComboBox1->currentIndex();
     const std::string indexText = std::to_string(index);
     const QString label = ComboBox1->itemText(index);
@@ -108,7 +92,7 @@ void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
     carlist::CarList rows = carList_;
     bool renamed = false;
     for (carlist::CarListRow& row : rows) {
-        if (platform::toInt(indexTextOf(row)) == index) {
+        if (platform::toInt(carlist::idOf(row)) == index) {
             row.caption = name;
             renamed = true;
         }
@@ -122,11 +106,11 @@ void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
 
 void TForm1::RecordSelectedCars(const std::vector<std::string>& mapsFileNames)
 {
-    createCarListFolder(gameFolder_);
+    createCarListFolders(gameFolder_);
     // The rows as they were before: a stock car's first row takes the name.
     std::vector<std::string> listedIndexes;
     for (const carlist::CarListRow& row : carList_)
-        listedIndexes.push_back(indexTextOf(row));
+        listedIndexes.push_back(carlist::idOf(row));
 
     for (int index : selectedStockCarRows()) {
         if (stockcars::catalogueRow(index).modelFile1.empty())
@@ -157,8 +141,8 @@ std::vector<int> TForm1::selectedStockCarRows() const
 
 std::string TForm1::askCarName(const QString& stockCarLabel)
 {
-    const std::optional<QString> answer =
-        dialogs_->askText(slot(TextSlot::AddCarInputTitle), slot(TextSlot::AddCarInputPrompt) + stockCarLabel, QString());
+    const std::optional<QString> answer = dialogs_->askText(
+        slot(TextSlot::AddCarInputTitle), slot(TextSlot::AddCarInputPrompt) + stockCarLabel, QString());
     return withDefaultName(answer.value_or(QString()).toStdString());
 }
 

@@ -54,7 +54,6 @@ std::optional<std::string> TForm1::pickFile(ui::OpenDialogState& dialog)
 void TForm1::showPickedPath(QLineEdit* field, const std::string& path)
 {
     field->setText(QString::fromStdString(path));
-    field->setFocus();
     field->setCursorPosition(field->text().length());
     Editextra->setFocus();
 }

@@ -46,20 +46,23 @@ struct PickerRow {
     QPushButton* TForm1::*picker;
     QPushButton* TForm1::*clearButton;
     QLineEdit* TForm1::*field;
-    std::function<std::string&(TForm1&)> chosenPath;
+    std::string& (*chosenPath)(TForm1&);
     int filterIndex;  // 0: OpenDialog1
 };
 
+std::string& damageModelPath(TForm1& form) { return form.chosenDamageModelPath_; }
+template <int sound>
+std::string& soundPath(TForm1& form) { return form.chosenSoundPaths_[sound]; }
+std::string& tablesPath(TForm1& form) { return form.chosenTablesPath_; }
+
 const std::vector<PickerRow> kPickerRows = {
-    {"damage model", &TForm1::Button10, &TForm1::Button26, &TForm1::Edit2,
-     [](TForm1& form) -> std::string& { return form.chosenDamageModelPath_; }, 0},
-    {"engine start", &TForm1::Button12, &TForm1::Button14, &TForm1::Edit3, [](TForm1& f) -> std::string& { return f.chosenSoundPaths_[0]; }, 3},
-    {"engine stop", &TForm1::Button15, &TForm1::Button17, &TForm1::Edit4, [](TForm1& f) -> std::string& { return f.chosenSoundPaths_[1]; }, 3},
-    {"base tone", &TForm1::Button18, &TForm1::Button22, &TForm1::Edit5, [](TForm1& f) -> std::string& { return f.chosenSoundPaths_[2]; }, 3},
-    {"acceleration", &TForm1::Button23, &TForm1::Button25, &TForm1::Edit6, [](TForm1& f) -> std::string& { return f.chosenSoundPaths_[3]; }, 3},
-    {"horn", &TForm1::Button28, &TForm1::Button30, &TForm1::Edit7, [](TForm1& f) -> std::string& { return f.chosenSoundPaths_[4]; }, 3},
-    {"tables file", &TForm1::Button20, &TForm1::Button27, &TForm1::Edit8,
-     [](TForm1& form) -> std::string& { return form.chosenTablesPath_; }, 2},
+    {"damage model", &TForm1::Button10, &TForm1::Button26, &TForm1::Edit2, damageModelPath, 0},
+    {"engine start", &TForm1::Button12, &TForm1::Button14, &TForm1::Edit3, soundPath<0>, 3},
+    {"engine stop", &TForm1::Button15, &TForm1::Button17, &TForm1::Edit4, soundPath<1>, 3},
+    {"base tone", &TForm1::Button18, &TForm1::Button22, &TForm1::Edit5, soundPath<2>, 3},
+    {"acceleration", &TForm1::Button23, &TForm1::Button25, &TForm1::Edit6, soundPath<3>, 3},
+    {"horn", &TForm1::Button28, &TForm1::Button30, &TForm1::Edit7, soundPath<4>, 3},
+    {"tables file", &TForm1::Button20, &TForm1::Button27, &TForm1::Edit8, tablesPath, 2},
 };
 
 TEST_F(ExtendedSettingsTest, EveryPickerRemembersTheFirstChosenFileAndEveryClearButtonForgetsItAfterAsking)

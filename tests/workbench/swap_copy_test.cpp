@@ -56,6 +56,16 @@ TEST_F(SwapCopyTest, OneStockCarGetsTheModelAsBothModelFilesAndTheMapsFilesGoInt
     EXPECT_FALSE(game.exists("tables"));
 }
 
+TEST_F(SwapCopyTest, EveryListedMapsFileIsCopiedAlsoMoreThanEleven)
+{
+    SwapSources files{.model = chosen("new.4ds", "new model")};
+    for (int i = 0; i < 12; ++i)
+        files.mapsFiles.push_back(chosen("paint" + std::to_string(i) + ".bmp", "paint " + std::to_string(i)));
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(game.readFile("maps/paint" + std::to_string(i) + ".bmp"), "paint " + std::to_string(i));
+}
+
 TEST_F(SwapCopyTest, SeveralStockCarsGetTheModelWhileOnlyTheLastGetsTheDamageModelAndSounds)
 {
     for (int index : {2, 88})

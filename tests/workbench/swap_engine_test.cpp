@@ -34,7 +34,10 @@ protected:
     }
 
     QString label(int stockCarIndex) const { return form->ComboBox1->itemText(stockCarIndex); }
-    QString namePrompt(int stockCarIndex) const { return form->slot(TextSlot::AddCarInputPrompt) + label(stockCarIndex); }
+    QString namePrompt(int stockCarIndex) const
+    {
+        return form->slot(TextSlot::AddCarInputPrompt) + label(stockCarIndex);
+    }
 
     void expectStockFile(const std::string& folder, const std::string& name) const
     {
@@ -189,7 +192,8 @@ TEST_F(SwapEngineTest, ASwapOntoSeveralSelectedStockCarsSkipsHeaderRowsAndGivesT
     expectStockFile("models", "fordTrun.4ds");
     expectStockFile("sounds", "horn11.wav");
 
-    const CarList expected = {{"Second", {label(2).toStdString(), "2"}, 0}, {"Third", {label(88).toStdString(), "88"}, 0}};
+    const CarList expected = {{"Second", {label(2).toStdString(), "2"}, 0},
+                              {"Third", {label(88).toStdString(), "88"}, 0}};
     EXPECT_EQ(form->carList_, expected);
     EXPECT_EQ(game.readFile("tolvane/cars/2.txt"), "paint.bmp\r\n");
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");

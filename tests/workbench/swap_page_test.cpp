@@ -94,7 +94,8 @@ TEST_F(SwapPageTest, ShowPathShowsTheSelectedRowsFullPath)
     form->ListBox2->setCurrentRow(1);
     dialogs->expect(BoxKind::Information);
     form->Button4->click();
-    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::FilePathPrefix) + "\n" + QString::fromStdString(wheel));
+    EXPECT_EQ(dialogs->shown().back().text,
+              form->slot(TextSlot::FilePathPrefix) + "\n" + QString::fromStdString(wheel));
 }
 
 TEST_F(SwapPageTest, ChangePathTakesTheFirstChosenFileInPlaceOfTheSelectedRow)

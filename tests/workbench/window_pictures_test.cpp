@@ -30,16 +30,24 @@ struct Page {
     QFrame* TForm1::*panel;  // the panel the page is
 };
 
+// Puts one builder page in front; the builder's navigation buttons are the builder's to test.
+void showBuilderPage(TForm1& form, QFrame* TForm1::*page)
+{
+    form.SpeedButton3->click();
+    for (QFrame* TForm1::*each : {&TForm1::Panel3, &TForm1::Panel4, &TForm1::Panel5, &TForm1::Panel6, &TForm1::Panel7})
+        (form.*each)->setVisible(each == page);
+}
+
 const std::vector<Page>& pages()
 {
     static const std::vector<Page> all = {
         {"swap", [](TForm1& form) { form.SpeedButton2->click(); }, &TForm1::Panel1},
         {"extended-settings", [](TForm1& form) { form.Button70->click(); }, &TForm1::Panel2},
         {"builder-1", [](TForm1& form) { form.SpeedButton3->click(); }, &TForm1::Panel3},
-        {"builder-2", [](TForm1& form) { form.SpeedButton9->click(); }, &TForm1::Panel4},
-        {"builder-3", [](TForm1& form) { form.SpeedButton11->click(); }, &TForm1::Panel5},
-        {"builder-4", [](TForm1& form) { form.SpeedButton12->click(); }, &TForm1::Panel6},
-        {"builder-5", [](TForm1& form) { form.SpeedButton15->click(); }, &TForm1::Panel7},
+        {"builder-2", [](TForm1& form) { showBuilderPage(form, &TForm1::Panel4); }, &TForm1::Panel4},
+        {"builder-3", [](TForm1& form) { showBuilderPage(form, &TForm1::Panel5); }, &TForm1::Panel5},
+        {"builder-4", [](TForm1& form) { showBuilderPage(form, &TForm1::Panel6); }, &TForm1::Panel6},
+        {"builder-5", [](TForm1& form) { showBuilderPage(form, &TForm1::Panel7); }, &TForm1::Panel7},
         {"car-list", [](TForm1& form) { form.SpeedButton4->click(); }, &TForm1::Panel8},
         {"multi-selection",
          [](TForm1& form) {

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -164,6 +165,13 @@ std::string serializeCarList(const CarList& rows)
 void saveCarList(const std::string& path, const CarList& rows)
 {
     platform::replaceFileContents(path, serializeCarList(rows));
+}
+
+const std::string& idOf(const CarListRow& row)
+{
+    if (row.subItems.size() < 2)
+        throw platform::ListIndexError(1);
+    return row.subItems[1];
 }
 
 }  // namespace carlist

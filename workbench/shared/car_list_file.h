@@ -22,6 +22,10 @@ struct CarListRow {
 
 using CarList = std::vector<CarListRow>;
 
+// A row's ID, the stock car index as text (sub-item 1); a row without one raises
+// platform::ListIndexError, as reading a missing sub-item does.
+const std::string& idOf(const CarListRow& row);
+
 // The file's rows, or the English message of the box to show ("File "x" does not exist!",
 // ""x" is not a ListView file!", ""x" is not a complete ListView file!").
 struct LoadResult {
