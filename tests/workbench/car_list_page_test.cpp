@@ -206,6 +206,11 @@ struct CountCase {
     const char* message;
 };
 
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.cars << " cars";
+}
+
 class CountTest : public CarListTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountTest, TellsHowManyCarsAreListed)

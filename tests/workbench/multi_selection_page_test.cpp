@@ -140,6 +140,11 @@ struct CancelCase {
     QFrame* (*callingPage)(TForm1&);
 };
 
+void PrintTo(const CancelCase& c, std::ostream* out)
+{
+    *out << c.from;
+}
+
 class CancelTest : public MultiSelectionPageTest, public testing::WithParamInterface<CancelCase> {};
 
 TEST_P(CancelTest, ReturnsToTheCallingPageAndKeepsTheSelection)

@@ -56,6 +56,11 @@ struct SavedLanguageCase {
     const char* carListButton;
 };
 
+void PrintTo(const SavedLanguageCase& c, std::ostream* out)
+{
+    *out << (c.settings ? c.settings : "no settings file");
+}
+
 class SavedLanguageTest : public WorkbenchTest, public testing::WithParamInterface<SavedLanguageCase> {};
 
 TEST_P(SavedLanguageTest, DecidesTheLanguageAndIsWrittenBack)

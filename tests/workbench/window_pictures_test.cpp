@@ -263,7 +263,8 @@ TEST_P(WindowPicturesTest, EveryPageShowsItsCaptionsWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, WindowPicturesTest, testing::Values(Language{"de", 0}, Language{"en", 1}),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, WindowPicturesTest,
+                         testing::Values(Language{"de", 0}, Language{"en", 1}, Language{"cs", 2}, Language{"fr", 3}),
                          [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
 
 }  // namespace
