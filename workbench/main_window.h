@@ -154,10 +154,10 @@ private:
     // "übernehmen" in mode "nonsetup": copies the selected car onto the stock cars selected in
     // ListBox12 and records them.
     void duplicateSelectedCar();
-    // A car list row's ID, its stock car index as text; a row without one raises the list index error.
 
+    // Refreshes ListView1 from carList_, keeping the selected row number.
     void showCarListRows();
-    int selectedCarListRow() const;
+    int selectedCarListRow() const;  // -1 when none is selected
     std::string gamePath(const std::string& relative) const { return gameFolder_ + relative; }
 
 public:

@@ -77,7 +77,9 @@ ScriptedDialogs::Expected ScriptedDialogs::take(BoxKind kind, const QString& tit
                                                + nameOf(queue_.front().kind) + " box");
         return {.kind = kind};  // answers No or Cancel
     }
-    Expected next = std::move(queue_.front());
+    // Taken out by swapping: a moved-from optional makes GCC warn of uninitialised reads.
+    Expected next{.kind = kind};
+    std::swap(next, queue_.front());
     queue_.pop_front();
     return next;
 }
