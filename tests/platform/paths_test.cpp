@@ -2,7 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/files.h"
-#include "tests/platform/scoped_environment.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "tests/platform/scoped_environment.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
