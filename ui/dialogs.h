@@ -37,8 +37,6 @@ public:
     // A file-open dialog; the chosen full paths, or nullopt when cancelled. On OK the
     // dialog's state keeps the first chosen file and the filter index left in force.
     virtual std::optional<QStringList> chooseFiles(OpenDialogState& dialog) = 0;
-    // The folder chooser; nullopt when cancelled.
-    virtual std::optional<QString> chooseFolder(const QString& startFolder) = 0;
 };
 
 }  // namespace ui

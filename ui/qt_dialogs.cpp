@@ -125,15 +125,4 @@ std::optional<QStringList> QtDialogs::chooseFiles(OpenDialogState& dialog)
     return files;
 }
 
-std::optional<QString> QtDialogs::chooseFolder(const QString& startFolder)
-{
-    QFileDialog box(owner_);
-    box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
-    box.setFileMode(QFileDialog::Directory);
-    box.setDirectory(startFolder);
-    if (box.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return box.selectedFiles().value(0);
-}
-
 }  // namespace ui

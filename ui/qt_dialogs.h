@@ -19,7 +19,6 @@ public:
     std::optional<QString> askText(const QString& title, const QString& prompt,
                                    const QString& defaultText) override;
     std::optional<QStringList> chooseFiles(OpenDialogState& dialog) override;
-    std::optional<QString> chooseFolder(const QString& startFolder) override;
 
 private:
     QWidget* owner_;

@@ -7,7 +7,7 @@
 namespace workbench {
 
 struct PairedFile {
-    std::string name;  // the file name, or the name the user gave the row
+    std::string name;  // what the visible list shows: the file name
     std::string path;  // the full path
 };
 
@@ -16,11 +16,8 @@ public:
     // Appends a row named after the file name of the path.
     void append(const std::string& path);
     void remove(int row);
-    // The row takes the new path and its file name (a given name is replaced too).
+    // The row takes the new path and its file name.
     void changePath(int row, const std::string& path);
-    void rename(int row, const std::string& name);
-    // Exchanges the row with row 0.
-    void moveToFront(int row);
     void clear() { rows_.clear(); }
 
     const std::vector<PairedFile>& rows() const { return rows_; }

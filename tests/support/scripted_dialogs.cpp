@@ -20,7 +20,6 @@ const char* nameOf(BoxKind kind)
     case BoxKind::IoError: return "I/O error";
     case BoxKind::Input: return "input";
     case BoxKind::OpenFiles: return "open file";
-    case BoxKind::Folder: return "folder";
     }
     return "unknown";
 }
@@ -60,11 +59,6 @@ ScriptedDialogs& ScriptedDialogs::expectFiles(std::optional<QStringList> files)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectFolder(std::optional<QString> folder)
-{
-    queue_.push_back({.kind = BoxKind::Folder, .text = std::move(folder)});
-    return *this;
-}
 
 ScriptedDialogs::Expected ScriptedDialogs::take(BoxKind kind, const QString& title,
                                                 const QString& text)
@@ -129,9 +123,5 @@ std::optional<QStringList> ScriptedDialogs::chooseFiles(ui::OpenDialogState& dia
     return files;
 }
 
-std::optional<QString> ScriptedDialogs::chooseFolder(const QString& startFolder)
-{
-    return take(BoxKind::Folder, QString(), startFolder).text;
-}
 
 }  // namespace testing_support

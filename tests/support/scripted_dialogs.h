@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-enum class BoxKind { Message, Information, AskInformation, AskWarning, Error, IoError, Input, OpenFiles, Folder };
+enum class BoxKind { Message, Information, AskInformation, AskWarning, Error, IoError, Input, OpenFiles };
 
 struct ShownBox {
     BoxKind kind;
@@ -28,7 +28,6 @@ public:
     ScriptedDialogs& expectQuestion(BoxKind kind, bool yes);          // AskWarning / AskInformation
     ScriptedDialogs& expectInput(std::optional<QString> answer);     // nullopt = Cancel
     ScriptedDialogs& expectFiles(std::optional<QStringList> files);  // nullopt = Cancel
-    ScriptedDialogs& expectFolder(std::optional<QString> folder);    // nullopt = Cancel
 
     const std::vector<ShownBox>& shown() const { return shown_; }
     // The state of each open dialog at the moment it was shown (filter index, preset file name).
@@ -44,7 +43,6 @@ public:
     std::optional<QString> askText(const QString& title, const QString& prompt,
                                    const QString& defaultText) override;
     std::optional<QStringList> chooseFiles(ui::OpenDialogState& dialog) override;
-    std::optional<QString> chooseFolder(const QString& startFolder) override;
 
 private:
     struct Expected {

@@ -245,20 +245,4 @@ TEST_F(QtDialogsTest, ACancelledOpenDialogChangesNothing)
     EXPECT_EQ(dialog.filterIndex, 3);
 }
 
-TEST_F(QtDialogsTest, TheFolderChooserStartsAtTheGivenFolderAndReturnsTheChosenOne)
-{
-    TempFolder folder;
-    folder.writeFile("Mafia/readme.txt", "");
-    const QString path = withoutClosingSlash(folder.path());
-
-    whenShown<QFileDialog>([&](QFileDialog& box) {
-        EXPECT_EQ(box.directory().absolutePath(), path);
-        chooseInFileDialog(box, QStringLiteral("Mafia"));
-    });
-    EXPECT_EQ(dialogs.chooseFolder(path), path + QStringLiteral("/Mafia"));
-
-    whenShown<QFileDialog>([](QFileDialog& box) { box.reject(); });
-    EXPECT_EQ(dialogs.chooseFolder(path), std::nullopt);
-}
-
 }  // namespace

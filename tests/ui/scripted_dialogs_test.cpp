@@ -23,8 +23,7 @@ TEST(ScriptedDialogs, AnswersFromTheQueueInOrderAndRecordsWhatTheUserSaw)
         .expectInput(std::nullopt)
         .expect(BoxKind::Information)
         .expect(BoxKind::Error)
-        .expect(BoxKind::IoError)
-        .expectFolder(QStringLiteral("/spiel/"));
+        .expect(BoxKind::IoError);
 
     dialogs.showMessage(QStringLiteral("Kein Eintrag ausgewählt!"));
     EXPECT_TRUE(dialogs.askWarning(QStringLiteral("Wirklich löschen?")));
@@ -36,7 +35,6 @@ TEST(ScriptedDialogs, AnswersFromTheQueueInOrderAndRecordsWhatTheUserSaw)
     dialogs.showInformation(QStringLiteral("Fertig"));
     dialogs.showError(QStringLiteral("List index out of bounds (5)"));
     dialogs.showIoError(QStringLiteral("File \"carlist.sav\" does not exist!"));
-    EXPECT_EQ(dialogs.chooseFolder(QStringLiteral("/home/")), QStringLiteral("/spiel/"));
 
     const std::vector<ShownBox> expected = {
         {BoxKind::Message, QStringLiteral("Setup"), QStringLiteral("Kein Eintrag ausgewählt!")},
@@ -47,7 +45,6 @@ TEST(ScriptedDialogs, AnswersFromTheQueueInOrderAndRecordsWhatTheUserSaw)
         {BoxKind::Information, QStringLiteral("Information"), QStringLiteral("Fertig")},
         {BoxKind::Error, QStringLiteral("Setup"), QStringLiteral("List index out of bounds (5)")},
         {BoxKind::IoError, QStringLiteral("I/O Error"), QStringLiteral("File \"carlist.sav\" does not exist!")},
-        {BoxKind::Folder, QString(), QStringLiteral("/home/")},
     };
     ASSERT_EQ(dialogs.shown().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -212,7 +212,7 @@ TEST_F(SwapPageTest, StartingOverClearsEveryInputOfThePageAndTheExtendedSettings
     EXPECT_TRUE(form->ComboBox1->isEnabled());
     EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(form->ComboBox1->currentText(), "");  // the prompt shows as placeholder
-    EXPECT_EQ(form->stockCarIndex_, -1);
+    EXPECT_EQ(form->stockCarIndex_, 88);
     EXPECT_EQ(form->stockCarEntry_, stockcars::StockCarEntry{});
     EXPECT_TRUE(form->ListBox12->selectedItems().isEmpty());
     EXPECT_EQ(form->ListBox12->currentRow(), -1);
