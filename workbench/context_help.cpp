@@ -56,11 +56,13 @@ void TForm1::connectContextHelp()
     for (int position = 0; position < static_cast<int>(areas.size()); ++position) {
         const HelpArea& help = areas[position];
         onMouseMoveOverSurface(help.area, [this, number = position + 1, text = help.text] {
-            if (helpNumberShown_ == number)
-                return;
-            Memo1->setPlainText(slot(text));
-            Memo1->verticalScrollBar()->setValue(0);
-            helpNumberShown_ = number;
+            guarded([this, number, text] {
+                if (helpNumberShown_ == number)
+                    return;
+                Memo1->setPlainText(slot(text));
+                Memo1->verticalScrollBar()->setValue(0);
+                helpNumberShown_ = number;
+            });
         });
     }
 }

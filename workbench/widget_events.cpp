@@ -9,13 +9,12 @@
 namespace workbench {
 namespace {
 
-// Watches one event type of one widget; owned by that widget.
+// Hands every event of one widget to a handler; owned by that widget.
 class EventHook : public QObject {
 public:
-    using Accept = std::function<bool(QWidget*, QMouseEvent*)>;
+    using Handler = std::function<void(QWidget*, QEvent*)>;
 
-    EventHook(QWidget* widget, QEvent::Type type, Accept accept, std::function<void()> callback)
-        : QObject(widget), widget_(widget), type_(type), accept_(std::move(accept)), callback_(std::move(callback))
+    EventHook(QWidget* widget, Handler handler) : QObject(widget), widget_(widget), handler_(std::move(handler))
     {
         widget->installEventFilter(this);
     }
@@ -23,21 +22,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget_ && event->type() == type_ && accept_(widget_, static_cast<QMouseEvent*>(event)))
-            callback_();
+        if (watched == widget_)
+            handler_(widget_, event);
         return false;
     }
 
 private:
     QWidget* widget_;
-    QEvent::Type type_;
-    Accept accept_;
-    std::function<void()> callback_;
+    Handler handler_;
 };
 
-bool leftButton(QWidget*, QMouseEvent* event)
+QPoint positionOf(QEvent* event)
 {
-    return event->button() == Qt::LeftButton;
+    return static_cast<QMouseEvent*>(event)->position().toPoint();
+}
+
+bool isLeftButton(QEvent* event)
+{
+    return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 }  // namespace
@@ -45,21 +47,25 @@ bool leftButton(QWidget*, QMouseEvent* event)
 void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback)
 {
     widget->setMouseTracking(true);
-    // Moves over a child arrive here too, propagated from the child; those do not count.
-    auto overOwnSurface = [](QWidget* watched, QMouseEvent* event) {
-        return watched->childAt(event->position().toPoint()) == nullptr;
-    };
-    new EventHook(widget, QEvent::MouseMove, overOwnSurface, std::move(callback));
+    new EventHook(widget, [callback = std::move(callback)](QWidget* watched, QEvent* event) {
+        // Moves over a child may arrive here too, propagated from the child; those do not count.
+        if (event->type() == QEvent::MouseMove && watched->childAt(positionOf(event)) == nullptr)
+            callback();
+    });
 }
 
 void onClick(QWidget* widget, std::function<void()> callback)
 {
-    new EventHook(widget, QEvent::MouseButtonRelease, leftButton, std::move(callback));
-}
-
-void onDoubleClick(QWidget* widget, std::function<void()> callback)
-{
-    new EventHook(widget, QEvent::MouseButtonDblClick, leftButton, std::move(callback));
+    new EventHook(widget, [callback = std::move(callback), pressed = false](QWidget* watched, QEvent* event) mutable {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed = isLeftButton(event);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const bool clicked = pressed && isLeftButton(event) && watched->rect().contains(positionOf(event));
+            pressed = false;
+            if (clicked)
+                callback();
+        }
+    });
 }
 
 }  // namespace workbench

@@ -9,10 +9,8 @@ namespace workbench {
 // Calls back when the pointer moves over the widget's own surface, not over a control inside it.
 void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
 
-// Calls back when the widget is clicked with the left mouse button.
+// Calls back on a click: a left press and its release over the widget. The second click of a
+// double click does not count again.
 void onClick(QWidget* widget, std::function<void()> callback);
-
-// Calls back on a double click with the left mouse button.
-void onDoubleClick(QWidget* widget, std::function<void()> callback);
 
 }  // namespace workbench

@@ -114,6 +114,43 @@ TEST_F(StartUpTest, RelabelsTheCarListInTheSavedLanguageAndWritesItBack)
     EXPECT_EQ(form->carList_[0].subItems[0], label);
 }
 
+TEST_F(StartUpTest, AnIdOutsideTheStockCarListGetsAnEmptyLabel)
+{
+    game.writeFile("tolvane/cars/carlist.sav", carListWithId("Prototype", "old label", "300"));
+    start();
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carListWithId("Prototype", "", "300"));
+}
+
+TEST_F(StartUpTest, WithoutALanguageTheRowsTakeTheDesignLabels)
+{
+    game.writeFile("tolvane/cars/carlist.sav", carListWithId("Speedster", "old label", "1"));
+    startIn("xx");
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"),
+              carListWithId("Speedster", "Bolt Ace Coupe (blau, blue, modr\xe9)", "1"));
+}
+
+TEST_F(StartUpTest, AFileThatIsNoCarListIsReportedAndLeftAlone)
+{
+    // Once from the language switch, once from the start steps.
+    dialogs->expect(BoxKind::IoError).expect(BoxKind::IoError);
+    game.writeFile("tolvane/cars/carlist.sav", "lvf\0\0");
+    start();
+    EXPECT_EQ(dialogs->shown().at(0).text, "\"carlist.sav\" is not a ListView file!");
+    EXPECT_TRUE(form->carList_.empty());
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), "lvf\0\0");
+    EXPECT_EQ(form->mode_, "setup");  // the reader's own box ends no start step
+}
+
+TEST_F(StartUpTest, ARowWithoutAnIdRaisesTheListIndexError)
+{
+    const std::string file = std::string("LVF\1\0\1\0\0\0\0\0\1\0A\0\0", 16);  // one sub-item only
+    game.writeFile("tolvane/cars/carlist.sav", file);
+    dialogs->expect(BoxKind::Error);
+    start();
+    EXPECT_EQ(dialogs->shown().at(0).text, "List index out of bounds (1)");
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), file);
+}
+
 TEST_F(StartUpTest, AnIdThatIsNoNumberShowsTheConversionErrorAndEndsTheStartSteps)
 {
     const std::string file = carListWithId("Speedster", "old label", "abc");

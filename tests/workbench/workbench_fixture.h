@@ -2,6 +2,7 @@
 // A workbench window started in a fresh game folder, with scripted dialogs; the tests reach
 // into all kinds of widgets, so all of Qt Widgets is included.
 #include "tests/support/game_folder.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "workbench/main_window.h"
 
