@@ -3,15 +3,13 @@
 // of the plain stat after the table.
 #include "bench/ratio_reporter.h"
 #include "platform/paths.h"
+#include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,20 +22,15 @@ class ModelsFolder {
 public:
     ModelsFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "tolvane-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern + "/";
-        fs::create_directory(root_ + "models");
+        fs::create_directory(folder_.path() + "models");
         for (int i = 0; i < fileCount; ++i)
-            std::ofstream(root_ + "models/car" + std::to_string(10000 + i) + ".4ds");
+            std::ofstream(folder_.path() + "models/car" + std::to_string(10000 + i) + ".4ds");
     }
-    ~ModelsFolder() { fs::remove_all(root_); }
 
-    const std::string& root() const { return root_; }
+    const std::string& root() const { return folder_.path(); }
 
 private:
-    std::string root_;
+    testing_support::TempFolder folder_;
 };
 
 const ModelsFolder& modelsFolder()

@@ -2,11 +2,11 @@
 // routine, side by side with /bin/cp started once for each target file of the same swap. The
 // swap's time is reported as a multiple of cp's after the table.
 #include "bench/ratio_reporter.h"
+#include "tests/support/temp_folder.h"
 #include "workbench/shared/stock_car_catalogue.h"
 #include "workbench/swap_copy.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -39,13 +39,8 @@ void writeRandomFile(const std::string& path, std::size_t size, std::mt19937_64&
 // first 20 car rows of the catalogue; removed at the end of the run.
 class SwapFixture {
 public:
-    SwapFixture()
+    SwapFixture() : root_(folder_.path()), game_(root_ + "game/")
     {
-        std::string pattern = (fs::temp_directory_path() / "tolvane-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        root_ = pattern + "/";
-        game_ = root_ + "game/";
         fs::create_directories(game_ + "models");
         fs::create_directories(game_ + "maps");
         fs::create_directories(root_ + "chosen");
@@ -68,7 +63,6 @@ public:
             for (const std::string* model : {&car.modelFile1, &car.modelFile2})
                 cpCopies_.push_back({sources_.model, game_ + "models/" + *model});
     }
-    ~SwapFixture() { fs::remove_all(root_); }
 
     const std::string& game() const { return game_; }
     const workbench::SwapSources& sources() const { return sources_; }
@@ -76,6 +70,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& cpCopies() const { return cpCopies_; }
 
 private:
+    testing_support::TempFolder folder_;  // removed at the end of the run
     std::string root_;
     std::string game_;
     workbench::SwapSources sources_;
