@@ -4,7 +4,7 @@
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
 #include "workbench/shared/stock_car_catalogue.h"
-#include "workbench/swap_copy.h"
+#include "workbench/core/swap_copy.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // of a duplication.
 #include "workbench/main_window.h"
 
-#include "workbench/car_list_sort.h"
-#include "workbench/game_paths.h"
-#include "workbench/uninstall.h"
+#include "workbench/core/car_list_sort.h"
+#include "workbench/core/game_paths.h"
+#include "workbench/core/uninstall.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,7 +1,7 @@
 // The car list file behind the car list page's list: reading, writing and relabelling it.
 #include "workbench/main_window.h"
 
-#include "workbench/game_paths.h"
+#include "workbench/core/game_paths.h"
 #include "platform/files.h"
 #include "platform/number.h"
 

@@ -1,7 +1,7 @@
 // The language switch: fills the text slots, the visible stock car lists and every caption.
 #include "workbench/main_window.h"
 
-#include "workbench/game_paths.h"
+#include "workbench/core/game_paths.h"
 #include "platform/files.h"
 #include "workbench/shared/stock_car_lists.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A visible list of names kept in step with the paired list it shows.
-#include "workbench/paired_file_list.h"
+#include "workbench/core/paired_file_list.h"
 
 class QListWidget;
 

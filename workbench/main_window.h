@@ -2,7 +2,7 @@
 // The workbench's one window. Its member functions are spread over one source file per page or
 // concern (main_window_*.cpp, swap_*.cpp, ...); the controls keep the names of the original form.
 #include "ui/dialogs.h"
-#include "workbench/paired_file_list.h"
+#include "workbench/core/paired_file_list.h"
 #include "workbench/shared/car_list_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 #include "workbench/texts/workbench_texts.h"

@@ -1,7 +1,7 @@
 // Start-up, the page bar, the settings file and the close of the window.
 #include "workbench/main_window.h"
 
-#include "workbench/game_paths.h"
+#include "workbench/core/game_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"

@@ -5,8 +5,8 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number.h"
-#include "workbench/game_paths.h"
-#include "workbench/maps_list_file.h"
+#include "workbench/core/game_paths.h"
+#include "workbench/core/maps_list_file.h"
 
 #include <QComboBox>
 #include <QGroupBox>

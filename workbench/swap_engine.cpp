@@ -4,9 +4,9 @@
 
 #include "platform/number.h"
 #include "platform/paths.h"
-#include "workbench/game_paths.h"
-#include "workbench/maps_list_file.h"
-#include "workbench/swap_copy.h"
+#include "workbench/core/game_paths.h"
+#include "workbench/core/maps_list_file.h"
+#include "workbench/core/swap_copy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The order of the car list when a column header is clicked.
-#include "workbench/car_list_sort.h"
+#include "workbench/core/car_list_sort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Which files an uninstall deletes from the game folder.
-#include "workbench/uninstall.h"
+#include "workbench/core/uninstall.h"
 
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"

@@ -1,8 +1,8 @@
-#include "workbench/swap_copy.h"
+#include "workbench/core/swap_copy.h"
 
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "workbench/game_paths.h"
+#include "workbench/core/game_paths.h"
 
 #include <algorithm>
 #include <utility>

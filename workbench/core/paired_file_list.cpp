@@ -1,4 +1,4 @@
-#include "workbench/paired_file_list.h"
+#include "workbench/core/paired_file_list.h"
 
 #include "platform/paths.h"
 

@@ -1,4 +1,4 @@
-#include "workbench/car_list_sort.h"
+#include "workbench/core/car_list_sort.h"
 
 #include "platform/codepage.h"
 

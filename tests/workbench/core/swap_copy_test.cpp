@@ -1,5 +1,5 @@
 // The file copies of a swap, on a fresh game folder.
-#include "workbench/swap_copy.h"
+#include "workbench/core/swap_copy.h"
 
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"

@@ -1,4 +1,4 @@
-#include "workbench/game_paths.h"
+#include "workbench/core/game_paths.h"
 
 #include "platform/files.h"
 

@@ -1,10 +1,10 @@
-#include "workbench/uninstall.h"
+#include "workbench/core/uninstall.h"
 
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/number.h"
-#include "workbench/game_paths.h"
-#include "workbench/maps_list_file.h"
+#include "workbench/core/game_paths.h"
+#include "workbench/core/maps_list_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
 #include <algorithm>
