@@ -1,12 +1,12 @@
 #include "ui/readme_memo.h"
 
+#include "ui/window_font.h"
+
 namespace ui {
 
 QFont readmeMemoFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    return font;
+    return windowFont();
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/number.h"
+#include "platform/paths.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/maps_list_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
@@ -25,12 +26,6 @@ bool anotherStockCarHasSameModel(const std::string& gameFolder, int stockCarInde
         if (other != stockCarIndex && modelFile1Size(gameFolder, other) == size)
             return true;
     return false;
-}
-
-// A maps list file line names a file directly in the game's "maps" folder or nothing.
-bool namesFileInMapsFolder(const std::string& name)
-{
-    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
 }
 
 // The names that the maps list files of the other rows hold; a row of the same ID shares the
@@ -56,7 +51,8 @@ void deleteMapsFiles(const std::string& gameFolder, const std::vector<std::strin
         const bool stillListed = std::any_of(keep.begin(), keep.end(), [&](const std::string& kept) {
             return platform::equalsIgnoringCase(kept, name);
         });
-        if (namesFileInMapsFolder(name) && !stillListed)
+        // A name with a folder part names no file of the game's "maps" folder.
+        if (platform::isBareFileName(name) && !stillListed)
             platform::deleteFile(gameFolder + "maps\\" + name);
     }
 }
