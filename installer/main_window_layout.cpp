@@ -57,6 +57,7 @@ void TForm1::buildFrame()
     Image2 = new QLabel(this);
     Image2->setGeometry(0, 0, kPictureWidth, kPictureHeight);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setAccessibleName(QStringLiteral("setup.bmp"));
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setGeometry(kNotebookLeft, 0, kNotebookWidth, kNotebookHeight);
@@ -99,6 +100,7 @@ void TForm1::buildIntroPage()
     Label6->setFont(bold);
     // The model variants cover the car name when the package has some.
     ComboBox7 = makeDropDown(page, 8, 112, 329);
+    ComboBox7->setAccessibleName(QStringLiteral("Modell"));
     ComboBox7->hide();
     Label18 = makeLabel(page, 8, 144);
     Label19 = makeLabel(page, 96, 144, QStringLiteral("[Name]"));
@@ -120,6 +122,7 @@ void TForm1::buildIntroPage()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setAccessibleName(QStringLiteral("readme.txt"));
     Memo1->hide();
 
     std::tie(Button4, Button5, Button6) = makeButtonRow(page);
@@ -154,6 +157,7 @@ void TForm1::buildCarListPage()
     ListView1 = new QTableWidget(0, 3, page);
     ListView1->setGeometry(8, 8, 337, 289);
     ListView1->setHorizontalHeaderLabels({QStringLiteral("neues Auto"), QStringLiteral("ersetztes Auto"), QStringLiteral("ID")});
+    ListView1->setAccessibleName(QStringLiteral("Autoliste"));
     ListView1->verticalHeader()->hide();
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

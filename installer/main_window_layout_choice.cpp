@@ -47,11 +47,13 @@ void TForm1::buildChoicePage()
     Label17 = makeLabel(page, 8, 60);
     Edit1 = new QLineEdit(QString::fromLatin1(kDesignGameFolder), page);
     Edit1->setGeometry(8, 80, 249, 21);
+    Edit1->setAccessibleName(QStringLiteral("Mafia"));
     Button16 = makeButton(page, 264, 78, 81, kButtonHeight);
 
     Label10 = makeLabel(page, 8, 116);
     ComboBox1 = makeDropDown(page, 8, 134, 305);
     ComboBox1->setMaxVisibleItems(kStockCarRowsShown);
+    ComboBox1->setAccessibleName(QStringLiteral("Auto"));
     BitBtn1 = new QToolButton(page);
     BitBtn1->setGeometry(320, 134, 25, 21);
     BitBtn1->setIcon(ui::rightArrowIcon());
@@ -69,6 +71,7 @@ void TForm1::buildChoicePage()
 
     Label24 = makeLabel(page, 8, 224);
     ComboBox2 = makeDropDown(page, 8, 242, 249);
+    ComboBox2->setAccessibleName(QStringLiteral("Farbe"));
     Label24->hide();
     ComboBox2->hide();
 
@@ -83,6 +86,7 @@ void TForm1::buildMultiChoicePage()
     ListBox2->setGeometry(8, 66, 337, 236);
     // Each click toggles one row.
     ListBox2->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBox2->setAccessibleName(QStringLiteral("Autos"));
     constexpr int kWideButton = 121;
     Button20 = makeButton(page, 8, kButtonRowTop, kWideButton);
     Button21 = makeButton(page, 144, kButtonRowTop, kWideButton);
