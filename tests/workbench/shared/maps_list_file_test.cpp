@@ -1,5 +1,5 @@
 // The maps list files in the car list folder.
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include "platform/errors.h"
 #include "tests/support/temp_folder.h"

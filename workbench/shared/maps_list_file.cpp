@@ -1,7 +1,7 @@
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include "platform/text_file.h"
-#include "workbench/core/game_paths.h"
+#include "workbench/shared/car_list_paths.h"
 
 namespace workbench {
 
