@@ -85,6 +85,11 @@ struct IncompleteCase {
     int stockCarIndex;
 };
 
+void PrintTo(const IncompleteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class IncompleteSwapTest : public SwapEngineTest, public testing::WithParamInterface<IncompleteCase> {};
 
 TEST_P(IncompleteSwapTest, SaysTheInformationIsIncompleteAndCopiesNothing)
@@ -101,7 +106,7 @@ TEST_P(IncompleteSwapTest, SaysTheInformationIsIncompleteAndCopiesNothing)
     EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::IncompleteMessage));
     EXPECT_FALSE(game.exists("maps/paint.bmp"));
     expectStockFile("models", "speedster00.4ds");
-    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_FALSE(game.exists("tolvane/cars"));
     EXPECT_EQ(form->swapMapsFiles_.size(), 1);
 }
 
@@ -121,7 +126,7 @@ TEST_F(SwapEngineTest, WithoutMapsFilesNoKeepsEverythingAndYesWritesAnEmptyMapsL
 
     EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoMapsFilesQuestion));
     expectStockFile("models", "speedster00.4ds");
-    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_FALSE(game.exists("tolvane/cars"));
     EXPECT_FALSE(form->chosenModelPath_.empty());
 
     dialogs->expectQuestion(BoxKind::AskWarning, true).expect(BoxKind::Information).expectInput(QString("Speedster"));
@@ -209,6 +214,7 @@ TEST_F(SwapEngineTest, ASwapOntoSeveralSelectedStockCarsSkipsHeaderRowsAndGivesT
 
 TEST_F(SwapEngineTest, TheHornAloneCreatesTheSoundsFolderAndTheSwapTheWorkingFolder)
 {
+    game.removeWorkingFolder();
     start();
     prepareSwapOnto(88);
     dialogs->expectFiles(QStringList{QString::fromStdString(pickable("horn.wav", "new horn"))});
