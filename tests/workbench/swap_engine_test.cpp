@@ -79,6 +79,26 @@ TEST_F(SwapEngineTest, ASwapOntoOneStockCarCopiesTheFilesAndRecordsTheCar)
     EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
 }
 
+TEST_F(SwapEngineTest, InAGameFolderLaidOutAsTheRunCommandLaysItOutASwapIsRecordedAndTheWindowCloses)
+{
+    ASSERT_TRUE(std::filesystem::is_symlink(game.programPath()));
+    ASSERT_TRUE(std::filesystem::is_directory(game.path() + "tolvane"));
+    game.addStockCar(88);
+    start();
+    form->show();
+    prepareSwapOnto(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+    EXPECT_EQ(dialogs->shown().at(2).text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");
+
+    std::filesystem::remove(game.path() + "tolvane/cars/carlist.sav");  // so that the close must write it
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    const CarList expected = {{"Speedster", {label(88).toStdString(), "88"}, 0}};
+    EXPECT_EQ(carListFile(), expected);
+}
+
 struct IncompleteCase {
     const char* name;
     bool modelChosen;
