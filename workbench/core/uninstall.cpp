@@ -27,12 +27,6 @@ bool anotherStockCarHasSameModel(const std::string& gameFolder, int stockCarInde
     return false;
 }
 
-// A maps list file line names a file directly in the game's "maps" folder or nothing.
-bool namesFileInMapsFolder(const std::string& name)
-{
-    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
-}
-
 // The names that the maps list files of the other rows hold; a row of the same ID shares the
 // maps list file that goes now.
 std::vector<std::string> namesListedElsewhere(const std::string& gameFolder, const std::string& id,

@@ -5,6 +5,11 @@
 
 namespace workbench {
 
+bool namesFileInMapsFolder(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+}
+
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
                        const std::vector<std::string>& names)
 {

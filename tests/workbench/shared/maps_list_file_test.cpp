@@ -33,6 +33,14 @@ TEST(MapsListFile, WritesOneWindows1252LinePerNameEachEndedByCrLf)
     }
 }
 
+TEST(MapsListFile, OnlyABareFileNameNamesAFileInTheMapsFolder)
+{
+    for (const char* name : {"paint.bmp", "no extension", "r\xC3\xA4" "der.tga"})
+        EXPECT_TRUE(workbench::namesFileInMapsFolder(name)) << name;
+    for (const char* name : {"", "..\\paint.bmp", "../paint.bmp", "sub\\paint.bmp", "C:paint.bmp", "paint.bmp/"})
+        EXPECT_FALSE(workbench::namesFileInMapsFolder(name)) << name;
+}
+
 TEST(MapsListFile, AMissingFileCannotBeRead)
 {
     TempFolder game;
