@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
 // of the test.
+#include <map>
 #include <string>
 
 namespace testing_support {
@@ -20,6 +21,10 @@ public:
     // The bytes of a file below the folder; throws when it is missing.
     std::string readFile(const std::string& relativePath) const;
     bool exists(const std::string& relativePath) const;
+
+    // Every entry below the folder, hidden ones too, by relative path with "/": a folder's
+    // name with a closing "/" and a link's name map to "", a file's name to its content.
+    std::map<std::string, std::string> entries() const;
 
 private:
     std::string path_;
