@@ -65,18 +65,16 @@ int copyFiles(const Arguments& arguments, Console& console)
     // Without /b Windows joins text files up to their end-of-file mark, which is not done here.
     if (sources.size() > 1 && !arguments.has('b'))
         return console.fail("Only a binary join (copy /b) is supported.");
-    for (const std::string& source : sources) {
-        if (!platform::fileExists(source)) {
-            console.fail(message::fileNotFound);
-            console.say("        0 file(s) copied.");
-            return 1;
-        }
-    }
-    if (!platform::joinFiles(sources, arguments.operands.back().text)) {
-        console.fail(message::accessDenied);
+    const auto copyFailed = [&console](std::string_view message) {
         console.say("        0 file(s) copied.");
-        return 1;
+        return console.fail(message);
+    };
+    for (const std::string& source : sources) {
+        if (!platform::fileExists(source))
+            return copyFailed(message::fileNotFound);
     }
+    if (!platform::joinFiles(sources, arguments.operands.back().text))
+        return copyFailed(message::accessDenied);
     console.say("        1 file(s) copied.");
     return 0;
 }

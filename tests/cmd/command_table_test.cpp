@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using cmd_testing::Entries;
 using cmd_testing::Outcome;
 using cmd_testing::WorkFolder;
+using testing_support::ScopedVariable;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -327,6 +331,32 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ReportsAMissingSource", {{"out/", ""}}, {R"(move "My Car.exe" "out\")"}, 1, {{"out/", ""}},
                     fileNotFound}),
     cmd_testing::caseName);
+
+// A file moves to another file system as a copy that keeps its permission bits; a folder
+// cannot, as Windows moves no folder to another drive.
+TEST(Move, TakesAFileToAnotherFileSystem)
+{
+    WorkFolder work;
+    std::optional<TempFolder> elsewhere;
+    {
+        const ScopedVariable memoryFolder("TMPDIR", "/dev/shm");
+        elsewhere.emplace();
+    }
+    struct stat workInfo, elsewhereInfo;
+    if (::stat(work.folder().path().c_str(), &workInfo) != 0 ||
+        ::stat(elsewhere->path().c_str(), &elsewhereInfo) != 0 || workInfo.st_dev == elsewhereInfo.st_dev)
+        GTEST_SKIP() << "/dev/shm is no other file system here";
+    work.place({{"My Car.exe", "package"}, {"dir/a.txt", "text"}});
+    fs::permissions(work.folder().path() + "My Car.exe", fs::perms::owner_all);
+
+    const Outcome outcome =
+        work.runLines({"move \"My Car.exe\" \"" + elsewhere->path() + "\"", "move dir \"" + elsewhere->path() + "\""});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, accessDenied);
+    EXPECT_EQ(work.folder().entries(), (Entries{{"dir/", ""}, {"dir/a.txt", "text"}}));
+    EXPECT_EQ(elsewhere->entries(), (Entries{{"My Car.exe", "package"}}));
+    EXPECT_NE(fs::status(elsewhere->path() + "My Car.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
 
 // A link inside the tree is removed as a link: the folder it leads to keeps its files.
 TEST(Rmdir, NeverFollowsALink)
