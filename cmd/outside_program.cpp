@@ -4,9 +4,7 @@
 #include "platform/process.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -23,33 +21,23 @@ std::optional<std::string> executableAt(const std::string& programPath)
     return std::filesystem::absolute(file).lexically_normal().string();
 }
 
-std::vector<std::string> searchFolders()
-{
-    std::vector<std::string> folders = {"."};
-    const char* searchList = std::getenv("PATH");
-    for (std::string_view rest = searchList ? searchList : ""; !rest.empty();) {
-        const std::size_t colon = std::min(rest.find(':'), rest.size());
-        if (colon > 0)
-            folders.emplace_back(rest.substr(0, colon));
-        rest.remove_prefix(std::min(colon + 1, rest.size()));
-    }
-    return folders;
-}
-
-}  // namespace
-
+// The program file that a command word names, as an absolute host path.
 std::optional<std::string> findProgram(const std::string& name)
 {
     if (name.empty())
         return std::nullopt;
     if (name.find_first_of("\\/:") != std::string::npos)
         return executableAt(name);
-    for (const std::string& folder : searchFolders()) {
+    std::vector<std::string> folders = platform::searchPathFolders();
+    folders.insert(folders.begin(), ".");  // the current folder comes first, as on Windows
+    for (const std::string& folder : folders) {
         if (std::optional<std::string> program = executableAt(folder + '/' + name))
             return program;
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 int runOutsideProgram(std::span<const Word> words, Console& console)
 {

@@ -3,7 +3,6 @@
 #include "cmd/console.h"
 #include "cmd/words.h"
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -12,13 +11,11 @@ namespace cmd {
 // The exit code of a command that names nothing to run.
 inline constexpr int notRecognizedExitCode = 9009;
 
-// The program file a command word names, as an absolute host path: a word with a folder part
-// names it directly; a bare name is looked up in the current folder first, then in the folders
-// of PATH. Only an executable plain file counts.
-std::optional<std::string> findProgram(const std::string& name);
-
-// Runs words[0] with the other words as its arguments, every "\" in them handed over as "/",
-// sharing the console's standard streams; waits for it and returns its exit code.
+// Runs the program that words[0] names with the other words as its arguments, every "\" in
+// them handed over as "/", sharing the console's standard streams; waits for it and returns its
+// exit code. A name with a folder part names the program file directly; a bare name is looked
+// up in the current folder first, then in the folders of PATH. Only an executable plain file
+// counts.
 int runOutsideProgram(std::span<const Word> words, Console& console);
 
 // Reports a name that is neither a command nor a program.

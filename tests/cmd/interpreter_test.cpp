@@ -65,7 +65,8 @@ TEST(Batch, ExitEndsItWithTheLastCodeOrItsOwn)
         int exitCode;
     };
     for (const Case& c : {Case{"del missing.txt\r\nexit\r\ndel a.txt\r\n", 1}, Case{"EXIT 3\r\ndel a.txt\r\n", 3},
-                          Case{"del missing.txt\r\nexit 0\r\ndel a.txt\r\n", 0}}) {
+                          Case{"del missing.txt\r\nexit 0\r\ndel a.txt\r\n", 0},
+                          Case{"del missing.txt\r\nexit now\r\ndel a.txt\r\n", 0}}) {
         WorkFolder work;
         work.place({{"a.txt", "a"}});
         const BatchRun run = runBatch(work, c.batch);

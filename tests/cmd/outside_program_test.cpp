@@ -86,6 +86,16 @@ TEST_F(OutsideProgram, RunsANameWithAFolderPartFromThereOnly)
     EXPECT_EQ(work_.runLines({R"(other\7z)"}).exitCode, cmd::notRecognizedExitCode);
 }
 
+TEST_F(OutsideProgram, ReportsAProgramFileThatCannotRun)
+{
+    work_.place({{"7z", "MZ, a program of another system"}});
+    fs::permissions(work_.folder().path() + "7z", fs::perms::owner_all);
+    const Outcome outcome = work_.runLines({"7z a setup.7z"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, "The system cannot execute the specified program.\n");
+    EXPECT_FALSE(work_.folder().exists("arguments.txt"));
+}
+
 TEST_F(OutsideProgram, ReportsANameThatNamesNoProgram)
 {
     const Outcome outcome = work_.runLines({"7za a setup.7z"});
