@@ -69,10 +69,15 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
-void waitFor(pid_t child)
+// The child's exit code, or 128 + the signal's number that ended it.
+int waitFor(pid_t child)
 {
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
     }
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 // Reads both pipes as data comes, so that a child filling one of them never waits for us.
@@ -121,8 +126,17 @@ ProcessOutput runCaptured(const std::vector<std::string>& argv)
 
     result.started = true;
     drain(output.readEnd, error.readEnd, result.standardOutput, result.standardError);
-    waitFor(*child);
+    result.exitCode = waitFor(*child);
     return result;
+}
+
+std::optional<int> runWaiting(const std::vector<std::string>& argv)
+{
+    SpawnActions inheritEverything;
+    const std::optional<pid_t> child = inheritEverything.spawn(argv);
+    if (!child)
+        return std::nullopt;
+    return waitFor(*child);
 }
 
 bool startDetached(const std::vector<std::string>& argv)

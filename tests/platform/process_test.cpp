@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using platform::runCaptured;
+using platform::runWaiting;
 
 namespace {
 
@@ -33,11 +34,32 @@ TEST(RunCaptured, DrainsLargeOutputOnBothStreams)
     EXPECT_EQ(result.standardError, std::string(3'000'000, 'e'));
 }
 
+TEST(RunCaptured, ReportsTheExitCodeOrTheSignal)
+{
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 0"}).exitCode, 0);
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 7"}).exitCode, 7);
+    EXPECT_EQ(runCaptured({"sh", "-c", "kill -TERM $$"}).exitCode, 128 + 15);
+}
+
+TEST(RunWaiting, ReportsTheExitCodeOrTheSignal)
+{
+    EXPECT_EQ(runWaiting({"sh", "-c", "exit 0"}), 0);
+    EXPECT_EQ(runWaiting({"sh", "-c", "exit 7"}), 7);
+    EXPECT_EQ(runWaiting({"sh", "-c", "kill -KILL $$"}), 128 + 9);
+}
+
+TEST(RunWaiting, ReportsAProgramThatCannotStart)
+{
+    for (const std::string program : {"tolvane-no-such-program", "/nonexistent/cmd", "/dev/null"})
+        EXPECT_EQ(runWaiting({program}), std::nullopt) << program;
+}
+
 TEST(RunCaptured, ReportsAProgramThatCannotStart)
 {
     for (const std::string program : {"tolvane-no-such-program", "/nonexistent/cmd", "/dev/null"}) {
         const platform::ProcessOutput result = runCaptured({program});
         EXPECT_FALSE(result.started) << program;
+        EXPECT_EQ(result.exitCode, -1) << program;
         EXPECT_EQ(result.standardOutput, "") << program;
         EXPECT_EQ(result.standardError, "") << program;
     }
