@@ -42,10 +42,10 @@ TEST(ElfImageEnd, RefusesWhatIsNoWholeImage)
         {module.substr(0, 40), "does not start with a program image"},
         {module.substr(0, module.size() - 1), "point past the end of the file"},
     };
-    for (const auto& [bytes, message] : cases)
-        EXPECT_THAT(refusalOf([&] { elfImageEnd(PackageFile(fixture.writeFile("image", bytes))); }),
-                    testing::HasSubstr(message))
-            << bytes.size() << " bytes";
+    for (const auto& image : cases)
+        EXPECT_THAT(refusalOf([&] { elfImageEnd(PackageFile(fixture.writeFile("image", image.bytes))); }),
+                    testing::HasSubstr(image.message))
+            << image.bytes.size() << " bytes";
 }
 
 }  // namespace
