@@ -5,12 +5,14 @@
 
 #include <clocale>
 #include <iostream>
+#include <string>
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     // Entry names are Unicode; their bytes on disk are UTF-8 whatever the user's locale.
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "");
     // The package's own file, whatever name or link it was started by.
-    return sfx::runPackage("/proc/self/exe", platform::fileNameOf(argv[0]), std::cerr);
+    const std::string name = argc > 0 ? platform::fileNameOf(argv[0]) : "7zS.sfx";
+    return sfx::runPackage("/proc/self/exe", name, std::cerr);
 }
