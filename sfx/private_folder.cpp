@@ -19,7 +19,9 @@ PrivateFolder::PrivateFolder()
     if (!::mkdtemp(pattern.data()))
         throw PackageError("no temporary folder can be made in " + pattern.substr(0, pattern.rfind('/')) + ": " +
                            std::strerror(errno));
-    path_ = pattern;
+    // The program runs in the folder and is named by this path, so it must not depend on the
+    // current folder.
+    path_ = std::filesystem::absolute(pattern).string();
 }
 
 PrivateFolder::~PrivateFolder()

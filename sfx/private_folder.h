@@ -14,7 +14,7 @@ public:
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    // The host path without closing "/".
+    // The absolute host path without closing "/".
     const std::string& path() const { return path_; }
 
     // Removes the folder now; false, with the reason in why, when it cannot be removed whole.

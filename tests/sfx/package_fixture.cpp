@@ -155,9 +155,9 @@ std::string PackageFixture::modulePath()
     return TOLVANE_SFX_MODULE;
 }
 
-PackageFixture::Outcome PackageFixture::run(const std::string& package) const
+PackageFixture::Outcome PackageFixture::run(const std::string& package, const std::string& temporaryFolder) const
 {
-    const ScopedVariable temporary("TMPDIR", temporaryFolders());
+    const ScopedVariable temporary("TMPDIR", temporaryFolder);
     const platform::ProcessOutput result = platform::runCaptured({package});
     if (!result.started)
         throw std::runtime_error("cannot start " + package);

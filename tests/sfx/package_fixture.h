@@ -67,8 +67,9 @@ public:
         int exitCode;
         std::string standardError;
     };
-    // Runs the package with TMPDIR set to temporaryFolders().
-    Outcome run(const std::string& package) const;
+    // Runs the package with TMPDIR set to temporaryFolders(), or to the folder given.
+    Outcome run(const std::string& package) const { return run(package, temporaryFolders()); }
+    Outcome run(const std::string& package, const std::string& temporaryFolder) const;
 
     bool installerRan() const { return std::filesystem::exists(record() + "arguments"); }
     std::vector<std::string> recordedArguments() const { return recordedLines("arguments"); }

@@ -1,6 +1,7 @@
 // Setup packages made with the real 7z and the built module, run as a player runs them.
 #include "sfx/self_extractor.h"
 #include "tests/sfx/package_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +84,20 @@ TEST(GoodPackage, RunsThroughALinkUnderAnyName)
 
     EXPECT_EQ(fixture.run(fixture.root() + "Start me").exitCode, 4);
     EXPECT_TRUE(fixture.installerRan());
+    EXPECT_TRUE(fs::is_empty(fixture.temporaryFolders()));
+}
+
+TEST(GoodPackage, TakesARelativeTemporaryFolderFromWhereItIsStarted)
+{
+    PackageFixture fixture;
+    fixture.addRecordingInstaller();
+    const std::string package = fixture.buildPackage("car.exe", fixture.packTree());
+    const testing_support::ScopedCurrentFolder inRoot(fixture.root());
+
+    EXPECT_EQ(fixture.run(package, "temp files").exitCode, 0);
+    ASSERT_TRUE(fixture.installerRan());
+    EXPECT_EQ(fs::path(fixture.recordedFolder()).parent_path(), fs::path(fixture.temporaryFolders()).parent_path());
+    EXPECT_EQ(fixture.recordedProgram(), fixture.recordedFolder() + "/newcar/setup.exe");
     EXPECT_TRUE(fs::is_empty(fixture.temporaryFolders()));
 }
 
