@@ -52,7 +52,7 @@ int runOutsideProgram(std::span<const Word> words, Console& console)
         argv.push_back(std::move(argument));
     }
     console.flush();
-    const std::optional<int> exitCode = platform::runWaiting(argv);
+    const std::optional<int> exitCode = platform::runAndWait(argv, ".");
     return exitCode ? *exitCode : console.fail("The system cannot execute the specified program.");
 }
 
