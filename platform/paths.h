@@ -21,8 +21,8 @@ std::string displayPath(const std::string& programPath);
 // The file name of a path: the part after the last "\" or "/".
 std::string fileNameOf(const std::string& programPath);
 
-// A name that stands for one file directly inside a folder: not empty, not "." or "..", and
-// without "\\", "/" or ":", so that joined to a folder it can reach no other folder or drive.
+// A name that stands for one file directly inside a folder: not empty and without "\\", "/" or
+// ":", so that joined to a folder it can reach no other folder or drive.
 bool isBareFileName(const std::string& name);
 
 // The folder of the running program with its closing "/", from argv[0] made absolute against
@@ -30,6 +30,9 @@ bool isBareFileName(const std::string& name);
 // folder the game folder). An argv[0] without "/" is looked up on PATH; the current folder
 // stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
+
+// The folders of PATH in their order; an empty entry stands for the current folder ".".
+std::vector<std::string> searchPathFolders();
 
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();

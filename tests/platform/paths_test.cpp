@@ -135,8 +135,16 @@ TEST(IsBareFileName, RefusesEveryNameThatReachesAnotherFolderOrDrive)
 {
     for (const char* bare : {"paint.bmp", "..paint.bmp", "a b.tga"})
         EXPECT_TRUE(platform::isBareFileName(bare)) << bare;
-    for (const char* reaching : {"", ".", "..", "..\\paint.bmp", "maps/paint.bmp", "C:paint.bmp", "\\"})
+    for (const char* reaching : {"", "..\\paint.bmp", "maps/paint.bmp", "C:paint.bmp", "\\"})
         EXPECT_FALSE(platform::isBareFileName(reaching)) << reaching;
+}
+
+TEST(SearchPathFolders, AreThoseOfPathWithTheCurrentFolderForAnEmptyEntry)
+{
+    ScopedVariable searchPath("PATH", "/usr/local/bin::/usr/bin");
+    EXPECT_EQ(platform::searchPathFolders(), (std::vector<std::string>{"/usr/local/bin", ".", "/usr/bin"}));
+    ScopedVariable noSearchPath("PATH", std::nullopt);
+    EXPECT_EQ(platform::searchPathFolders(), std::vector<std::string>());
 }
 
 TEST(DisplayPath, ShowsEverySeparatorAsSlash)

@@ -3,9 +3,8 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/number.h"
-#include "platform/paths.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
 #include <algorithm>
@@ -51,8 +50,7 @@ void deleteMapsFiles(const std::string& gameFolder, const std::vector<std::strin
         const bool stillListed = std::any_of(keep.begin(), keep.end(), [&](const std::string& kept) {
             return platform::equalsIgnoringCase(kept, name);
         });
-        // A name with a folder part names no file of the game's "maps" folder.
-        if (platform::isBareFileName(name) && !stillListed)
+        if (namesFileInMapsFolder(name) && !stillListed)
             platform::deleteFile(gameFolder + "maps\\" + name);
     }
 }
