@@ -1,6 +1,7 @@
 // A swap of a 50 MB model and eleven 2 MB maps files onto 20 stock cars through the swap's copy
 // routine, side by side with /bin/cp started once for each target file of the same swap. The
 // swap's time is reported as a multiple of cp's after the table.
+#include "bench/copy_reference.h"
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
 #include "workbench/shared/stock_car_catalogue.h"
@@ -8,15 +9,9 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <spawn.h>
-#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -26,14 +21,6 @@ constexpr int kStockCarCount = 20;
 constexpr int kMapsFileCount = 11;
 constexpr std::size_t kModelBytes = 50u << 20;
 constexpr std::size_t kMapsFileBytes = 2u << 20;
-
-void writeRandomFile(const std::string& path, std::size_t size, std::mt19937_64& random)
-{
-    std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
-    for (std::uint64_t& word : words)
-        word = random();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(words.data()), std::streamsize(size));
-}
 
 // A game folder with "models" and "maps", the chosen files beside it, and the swap onto the
 // first 20 car rows of the catalogue; removed at the end of the run.
@@ -47,16 +34,16 @@ public:
 
         std::mt19937_64 random(42);
         sources_.model = root_ + "chosen/new.4ds";
-        writeRandomFile(sources_.model, kModelBytes, random);
+        bench::writeRandomFile(sources_.model, kModelBytes, random);
         for (int i = 0; i < kMapsFileCount; ++i) {
             sources_.mapsFiles.push_back(root_ + "chosen/paint" + std::to_string(i) + ".bmp");
-            writeRandomFile(sources_.mapsFiles.back(), kMapsFileBytes, random);
+            bench::writeRandomFile(sources_.mapsFiles.back(), kMapsFileBytes, random);
         }
         for (int index = 0; static_cast<int>(targets_.stockCars.size()) < kStockCarCount; ++index)
             if (!stockcars::isHeaderRow(index))
                 targets_.stockCars.push_back(stockcars::catalogueRow(index));
 
-        // The same copies as cp commands, source and target as host paths.
+        // The same copies as cp commands.
         for (const std::string& mapsFile : sources_.mapsFiles)
             cpCopies_.push_back({mapsFile, game_ + "maps/" + fs::path(mapsFile).filename().string()});
         for (const stockcars::StockCarEntry& car : targets_.stockCars)
@@ -67,7 +54,7 @@ public:
     const std::string& game() const { return game_; }
     const workbench::SwapSources& sources() const { return sources_; }
     const workbench::SwapTargets& targets() const { return targets_; }
-    const std::vector<std::pair<std::string, std::string>>& cpCopies() const { return cpCopies_; }
+    const bench::FileCopies& cpCopies() const { return cpCopies_; }
 
 private:
     testing_support::TempFolder folder_;  // removed at the end of the run
@@ -75,7 +62,7 @@ private:
     std::string game_;
     workbench::SwapSources sources_;
     workbench::SwapTargets targets_;
-    std::vector<std::pair<std::string, std::string>> cpCopies_;
+    bench::FileCopies cpCopies_;
 };
 
 const SwapFixture& fixture()
@@ -84,22 +71,11 @@ const SwapFixture& fixture()
     return swap;
 }
 
-void runCp(const std::string& source, const std::string& target)
-{
-    const char* argv[] = {"/bin/cp", source.c_str(), target.c_str(), nullptr};
-    pid_t child;
-    int status;
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("cp failed for " + target);
-}
-
 void cpOncePerTargetFile(benchmark::State& state)
 {
     const SwapFixture& swap = fixture();
     for (auto _ : state)
-        for (const auto& [source, target] : swap.cpCopies())
-            runCp(source, target);
+        bench::runCp(swap.cpCopies());
 }
 
 void swapCopyRoutine(benchmark::State& state)
