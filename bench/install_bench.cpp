@@ -85,9 +85,8 @@ void installCar(benchmark::State& state)
         installer::InstallState wizard;
         if (!installer::copyCarFiles(install.choices(), wizard).empty())
             state.SkipWithError("a file was not installed");
-        installer::recordSwappedCars(install.choices(), wizard, [&](const std::string& message) {
-            state.SkipWithError(message.c_str());
-        });
+        installer::recordSwappedCars(install.choices(), wizard,
+                                     [&](const std::string& message) { state.SkipWithError(message.c_str()); });
     }
 }
 

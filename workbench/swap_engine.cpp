@@ -67,7 +67,7 @@ void TForm1::CopyCarFiles()
     }
     QString report = slot(TextSlot::CopyFailedMessage);
     for (const std::string& source : failed)
-        report += '\n' + QString::fromStdString(platform::displayPath(source));
+        report += u'\n' + QString::fromStdString(platform::displayPath(source));
     dialogs_->showInformation(report);
 }
 

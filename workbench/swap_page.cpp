@@ -91,7 +91,7 @@ void TForm1::Button4Click()
         dialogs_->showMessage(slot(TextSlot::NoEntrySelectedMessage));
         return;
     }
-    dialogs_->showInformation(slot(TextSlot::FilePathPrefix) + '\n' +
+    dialogs_->showInformation(slot(TextSlot::FilePathPrefix) + u'\n' +
                               QString::fromStdString(platform::displayPath(swapMapsFiles_.rows()[row].path)));
 }
 

@@ -24,15 +24,15 @@ struct InstallChoices {
     std::string packageFolder = {};  // the installer's own folder, ending in a separator
 
     // The package as setup.ini and the model variant choice describe it.
-    std::string sourceModel = {};              // full path
-    std::string damageModelSource = {};        // full path, empty when setup.ini names none
-    std::vector<std::string> mapsFiles = {};   // the maps file names, the paint file first
-    std::string carName = {};                  // the name the car list rows get
+    std::string sourceModel = {};             // full path
+    std::string damageModelSource = {};       // full path, empty when setup.ini names none
+    std::vector<std::string> mapsFiles = {};  // the maps file names, the paint file first
+    std::string carName = {};                 // the name the car list rows get
 
     // The player's choices.
-    int chosenStockCar = -1;                   // the row chosen in the stock car list, -1 for none
-    std::vector<int> selectedStockCars = {};   // the rows selected on the multi-choice page, ascending
-    bool backUpModels = false;                 // the model backup offered and answered "ja"
+    int chosenStockCar = -1;                  // the row chosen in the stock car list, -1 for none
+    std::vector<int> selectedStockCars = {};  // the rows selected on the multi-choice page, ascending
+    bool backUpModels = false;                // the model backup offered and answered "ja"
     ColourChoice colour = {};
     bool installSounds = false;
     bool backUpSounds = false;
