@@ -2,8 +2,8 @@
 // The install: the package's car copied over the game files of the chosen stock cars, with the
 // backups and optional parts the player asked for.
 #include "platform/errors.h"
+#include "workbench/shared/language.h"
 #include "workbench/shared/stock_car_catalogue.h"
-#include "workbench/shared/stock_car_lists.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ struct InstallChoices {
     bool backUpSounds = false;
     bool installTables = false;
     bool backUpTables = false;
-    stockcars::Language language = stockcars::Language::German;  // the stock car labels of new rows
+    languages::Language language = languages::Language::German;  // the stock car labels of new rows
 };
 
 // What the wizard keeps from one install to the next.

@@ -91,7 +91,7 @@ TEST_F(CarListUpdateTest, TheRowsTakeTheCarNameOrNoNameAndTheLabelsOfTheWizardsL
 {
     InstallChoices choices = onto(88);
     choices.carName = "";
-    choices.language = stockcars::Language::English;
+    choices.language = languages::Language::English;
     EXPECT_THAT(record(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0}));
 
     choices.carName = "---";
