@@ -1,7 +1,7 @@
 // An install of a 50 MB model and twenty 2 MB maps files onto 20 stock cars at once (the copies and
 // the car list update, as "Fertigstellen" runs them), side by side with /bin/cp started once for
-// each game file that the install writes the car into. The install's time is reported as a
-// multiple of cp's after the table.
+// each game file that the install writes the car into. The install's time, and that of its copies
+// alone, are reported as multiples of cp's after the table.
 #include "bench/copy_reference.h"
 #include "bench/ratio_reporter.h"
 #include "installer/core/car_list_update.h"
@@ -78,6 +78,18 @@ void cpOncePerGameFile(benchmark::State& state)
         bench::runCp(install.cpCopies());
 }
 
+// The copies alone, without the car list update, whose flushed writes wait for the copies' data to
+// reach the disk.
+void copyCarFiles(benchmark::State& state)
+{
+    const InstallFixture& install = fixture();
+    for (auto _ : state) {
+        installer::InstallState wizard;
+        if (!installer::copyCarFiles(install.choices(), wizard).empty())
+            state.SkipWithError("a file was not installed");
+    }
+}
+
 void installCar(benchmark::State& state)
 {
     const InstallFixture& install = fixture();
@@ -92,11 +104,12 @@ void installCar(benchmark::State& state)
 
 // The copies run in the kernel, and cp in processes of its own: only the real time tells.
 BENCHMARK(cpOncePerGameFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(copyCarFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 BENCHMARK(installCar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runWithRatios(argc, argv, "cpOncePerGameFile", {"installCar"});
+    return bench::runWithRatios(argc, argv, "cpOncePerGameFile", {"copyCarFiles", "installCar"});
 }
