@@ -1,8 +1,5 @@
 #pragma once
-// What the copy benchmarks share: files of random bytes to copy, and /bin/cp as the reference.
-#include <cstdint>
-#include <fstream>
-#include <random>
+// The reference of the copy benchmarks: /bin/cp, started once for each file.
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -16,14 +13,6 @@ namespace bench {
 
 // Copies of files, source and target as host paths.
 using FileCopies = std::vector<std::pair<std::string, std::string>>;
-
-inline void writeRandomFile(const std::string& path, std::size_t size, std::mt19937_64& random)
-{
-    std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
-    for (std::uint64_t& word : words)
-        word = random();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(words.data()), std::streamsize(size));
-}
 
 // Copies one file with /bin/cp in a process of its own, as a person would copy it.
 inline void runCp(const std::string& source, const std::string& target)

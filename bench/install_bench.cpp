@@ -3,6 +3,7 @@
 // each game file that the install writes the car into. The install's time, and that of its copies
 // alone, are reported as multiples of cp's after the table.
 #include "bench/copy_reference.h"
+#include "bench/random_file.h"
 #include "bench/ratio_reporter.h"
 #include "installer/core/car_list_update.h"
 #include "installer/core/install.h"

@@ -2,6 +2,7 @@
 // routine, side by side with /bin/cp started once for each target file of the same swap. The
 // swap's time is reported as a multiple of cp's after the table.
 #include "bench/copy_reference.h"
+#include "bench/random_file.h"
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
 #include "workbench/shared/stock_car_catalogue.h"
