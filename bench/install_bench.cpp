@@ -79,28 +79,29 @@ void cpOncePerGameFile(benchmark::State& state)
         bench::runCp(install.cpCopies());
 }
 
-// The copies alone, without the car list update, whose flushed writes wait for the copies' data to
-// reach the disk.
-void copyCarFiles(benchmark::State& state)
+// The install as "Fertigstellen" runs it, or its copies alone: the car list update's flushed writes
+// wait for the copies' data to reach the disk.
+void runInstall(benchmark::State& state, bool withCarListUpdate)
 {
     const InstallFixture& install = fixture();
     for (auto _ : state) {
         installer::InstallState wizard;
         if (!installer::copyCarFiles(install.choices(), wizard).empty())
             state.SkipWithError("a file was not installed");
+        if (withCarListUpdate)
+            installer::recordSwappedCars(install.choices(), wizard,
+                                         [&](const std::string& message) { state.SkipWithError(message.c_str()); });
     }
+}
+
+void copyCarFiles(benchmark::State& state)
+{
+    runInstall(state, false);
 }
 
 void installCar(benchmark::State& state)
 {
-    const InstallFixture& install = fixture();
-    for (auto _ : state) {
-        installer::InstallState wizard;
-        if (!installer::copyCarFiles(install.choices(), wizard).empty())
-            state.SkipWithError("a file was not installed");
-        installer::recordSwappedCars(install.choices(), wizard,
-                                     [&](const std::string& message) { state.SkipWithError(message.c_str()); });
-    }
+    runInstall(state, true);
 }
 
 // The copies run in the kernel, and cp in processes of its own: only the real time tells.
