@@ -76,7 +76,8 @@ void createGameFolder(const std::string& gameFolder);
 // the tables file. A maps file name that is no bare file name is neither copied nor listed.
 // Returns the full path of every package file that the player's choices name and that could not
 // be installed (missing from the package, or its copy failed), once each in the order of the
-// failures; a file of a kind that the stock car has not got is not copied, and that is no failure.
+// failures. A file of a kind that the stock car has not got is not copied, nor a package sound that
+// the package has not got, and neither is a failure.
 // Throws BackupError when a backup fails and platform::InOutError when a folder cannot be made;
 // the copies made before stay.
 std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state);
