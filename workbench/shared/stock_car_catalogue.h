@@ -42,8 +42,4 @@ void lookupStockCar(int index, StockCarEntry& entry);
 // A heading or blank row: a row that carries no car (valid indexes only, as above).
 bool isHeaderRow(int index);
 
-// The entry's five sounds in the order engine start, engine stop, engine base tone, acceleration,
-// horn.
-std::array<std::string, 5> soundFiles(const StockCarEntry& car);
-
 }  // namespace stockcars
