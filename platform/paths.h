@@ -26,6 +26,10 @@ std::string fileNameOf(const std::string& programPath);
 // stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
 
+// The folder of the running program's own file with its closing "/", symlinks resolved: where
+// the programs built beside it lie, wherever a link to it was started from.
+std::string executableFolder();
+
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();
 
