@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Builds the workbench and starts it in a game folder: the one given, or a demo game folder
-# that is made on the first run.
+# Builds the workbench and starts it in a game folder: the one given, or a demo game folder that
+# is made on the first run. The workbench goes into the game folder as the link "tolvane.exe",
+# beside the working folder "tolvane" that it keeps its settings and car list in.
 set -euo pipefail
+
+# A relative game folder is taken from where the command was typed.
+given=""
+[ $# -eq 0 ] || given="$(realpath -ms -- "$1")"
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target tolvane make_demo_game
 
-game="${1:-$PWD/demo-game}"
-if [ $# -eq 0 ] && [ ! -d "$game" ]; then
+game="${given:-$PWD/demo-game}"
+if [ -z "$given" ] && [ ! -d "$game" ]; then
   build/tools/demo_game/make_demo_game "$game"
 fi
 [ -d "$game" ] || { echo "No such game folder: $game" >&2; exit 1; }
-game="$(cd "$game" && pwd)"
 
+program="$PWD/build/workbench/tolvane"
+# Earlier runs linked the workbench in as "tolvane", where its working folder belongs.
+if [ -L "$game/tolvane" ] && [ "$(readlink "$game/tolvane")" = "$program" ]; then
+  rm "$game/tolvane"
+fi
 # The workbench takes the folder it is started from as the game folder.
-ln -sfn "$PWD/build/workbench/tolvane" "$game/tolvane"
+ln -sfT "$program" "$game/tolvane.exe"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to show the window on. Start it under a virtual display instead:" >&2
   echo "  xvfb-run -a bash scripts/run.sh ${1:-}" >&2
   exit 1
 fi
-exec "$game/tolvane"
+# Started in the game folder, as from the game's own folder, so that its file dialogs open there.
+cd "$game"
+exec "$game/tolvane.exe"

@@ -9,6 +9,8 @@
 namespace ui {
 
 void showUnhandled(Dialogs& dialogs, const std::exception& error);
+// For what was thrown without being a std::exception, and so carries no message.
+void showUnhandledOfUnknownKind(Dialogs& dialogs);
 
 // Runs the handler; false when it ended in an error (which has been shown).
 template <typename Handler>
@@ -19,6 +21,9 @@ bool guarded(Dialogs& dialogs, Handler&& handler)
         return true;
     } catch (const std::exception& error) {
         showUnhandled(dialogs, error);
+        return false;
+    } catch (...) {
+        showUnhandledOfUnknownKind(dialogs);
         return false;
     }
 }

@@ -21,7 +21,7 @@ constexpr int kPanelLeft = 88;
 
 std::vector<FileInput> extendedFileInputs(TForm1& form)
 {
-    std::array<std::string, 5>& sounds = form.chosenSoundPaths_;
+    std::array<std::string, stockcars::kSoundCount>& sounds = form.chosenSoundPaths_;
     return {
         {&form.OpenDialog1, 0, &form.chosenDamageModelPath_, form.Edit2, form.Button10, form.Button26},
         {&form.OpenDialog2, kSoundFilter, &sounds[0], form.Edit3, form.Button12, form.Button14},

@@ -13,7 +13,7 @@ namespace {
 // becomes a mailto: link; anything else goes as it stands.
 std::string linkTarget(const QString& caption)
 {
-    const bool bareMailAddress = caption.contains('@') && !caption.contains(':') && !caption.contains('/');
+    const bool bareMailAddress = caption.contains(u'@') && !caption.contains(u':') && !caption.contains(u'/');
     return (bareMailAddress ? QStringLiteral("mailto:") + caption : caption).toStdString();
 }
 

@@ -49,7 +49,7 @@ void setCaption(QWidget* control, const QString& caption)
 void TForm1::RadioButtonClick()
 {
     const auto buttons = languageButtons();
-    for (int language = 0; language < stockcars::kLanguageCount; ++language) {
+    for (int language = 0; language < languages::kLanguageCount; ++language) {
         if (!buttons[language]->isChecked() && TntComboBox1->currentIndex() != language)
             continue;
         const auto chosen = static_cast<Language>(language);
@@ -67,11 +67,11 @@ void TForm1::RadioButtonClick()
 void TForm1::TntComboBox1Change()
 {
     const int chosen = TntComboBox1->currentIndex();
-    if (chosen >= 0 && chosen < stockcars::kLanguageCount)
+    if (chosen >= 0 && chosen < languages::kLanguageCount)
         languageButtons()[chosen]->setChecked(true);  // runs the switch when the button was not checked
 }
 
-std::array<QRadioButton*, stockcars::kLanguageCount> TForm1::languageButtons() const
+std::array<QRadioButton*, languages::kLanguageCount> TForm1::languageButtons() const
 {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
 }

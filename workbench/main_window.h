@@ -132,7 +132,7 @@ private:
     void showPageWithHelpBox(QFrame* panel);
     void writeCaptions(texts::Language language);
     void fillStockCarLists(texts::Language language);
-    std::array<QRadioButton*, stockcars::kLanguageCount> languageButtons() const;
+    std::array<QRadioButton*, languages::kLanguageCount> languageButtons() const;
     void connectContextHelp();
     void connectInfoLinks();
     void connectSwapPage();
@@ -214,7 +214,7 @@ public:
     std::string chosenModelPath_;
     PairedFileList swapMapsFiles_;  // ListBox2 over ListBox1
     std::string chosenDamageModelPath_;
-    std::array<std::string, 5> chosenSoundPaths_;  // engine start, stop, base tone, acceleration, horn
+    std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of StockCarEntry::sounds()
     std::string chosenTablesPath_;
     std::string duplicatedCarName_;
 

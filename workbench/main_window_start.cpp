@@ -49,9 +49,9 @@ void TForm1::applySavedLanguage()
 {
     const std::string code = languageCode_.empty() ? "en" : languageCode_;
     int language = 0;
-    while (language < stockcars::kLanguageCount && code != texts::languageCode(static_cast<texts::Language>(language)))
+    while (language < languages::kLanguageCount && code != texts::languageCode(static_cast<texts::Language>(language)))
         ++language;
-    if (language == stockcars::kLanguageCount)
+    if (language == languages::kLanguageCount)
         return;  // an unknown code applies no language: the design captions stay
     const auto buttons = languageButtons();
     {

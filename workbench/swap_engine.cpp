@@ -5,8 +5,8 @@
 #include "platform/number.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/core/maps_list_file.h"
 #include "workbench/core/swap_copy.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +67,7 @@ void TForm1::CopyCarFiles()
     }
     QString report = slot(TextSlot::CopyFailedMessage);
     for (const std::string& source : failed)
-        report += '\n' + QString::fromStdString(platform::displayPath(source));
+        report += u'\n' + QString::fromStdString(platform::displayPath(source));
     dialogs_->showInformation(report);
 }
 

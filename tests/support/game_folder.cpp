@@ -2,7 +2,22 @@
 
 #include "workbench/shared/stock_car_catalogue.h"
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace testing_support {
+
+GameFolder::GameFolder()
+{
+    fs::create_symlink(fs::read_symlink("/proc/self/exe"), programPath());
+    fs::create_directory(path() + "tolvane");
+}
+
+void GameFolder::removeWorkingFolder() const
+{
+    fs::remove_all(path() + "tolvane");
+}
 
 void GameFolder::addStockCar(int stockCarIndex) const
 {
@@ -10,8 +25,7 @@ void GameFolder::addStockCar(int stockCarIndex) const
     for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
         if (!model->empty())
             writeFile("models/" + *model, stockContent(*model));
-    for (const std::string* sound : {&car.engineStartSound, &car.engineStopSound, &car.engineBaseToneSound,
-                                     &car.accelerationSound, &car.hornSound})
+    for (const std::string* sound : car.sounds())
         if (!sound->empty())
             writeFile("sounds/" + *sound, stockContent(*sound));
 }

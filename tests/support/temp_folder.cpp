@@ -1,5 +1,6 @@
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,15 @@ std::string TempFolder::readFile(const std::string& relativePath) const
     if (!in)
         throw std::runtime_error("missing file " + relativePath);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> TempFolder::namesIn(const std::string& relativeFolder) const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(path_) / relativeFolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool TempFolder::exists(const std::string& relativePath) const

@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
 // of the test.
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,6 +21,8 @@ public:
     // The bytes of a file below the folder; throws when it is missing.
     std::string readFile(const std::string& relativePath) const;
     bool exists(const std::string& relativePath) const;
+    // The names in a folder below this one ("" for this one itself), sorted by their bytes.
+    std::vector<std::string> namesIn(const std::string& relativeFolder) const;
 
 private:
     std::string path_;

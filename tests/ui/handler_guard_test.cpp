@@ -33,6 +33,15 @@ TEST(HandlerGuard, AnErrorEndsTheHandlerAndShowsItsMessageInTheErrorBox)
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Cannot open file \"/spiel/maps/grün.bmp\""));
 }
 
+TEST(HandlerGuard, WhatIsNoStdExceptionEndsTheHandlerAndIsShownToo)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expect(BoxKind::Error);
+    EXPECT_FALSE(ui::guarded(dialogs, [] { throw 42; }));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("An error of unknown kind occurred."));
+}
+
 TEST(HandlerGuard, AHandlerWithoutErrorRunsToItsEndAndShowsNoBox)
 {
     ScriptedDialogs dialogs;

@@ -1,5 +1,6 @@
 // The five builder pages: file pickers, "del" buttons, the three paired lists, the paint file,
 // the preview and the navigation.
+#include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/builder_fixture.h"
 
@@ -366,5 +367,33 @@ TEST_F(BuilderPagesTest, TheInputsStayAcrossPageChangesLanguageSwitchesAndAReset
     EXPECT_FALSE(form->Memo2->toPlainText().isEmpty());
     EXPECT_EQ(form->Button53->text(), QStringLiteral("define color file as standard"));
 }
+
+}  // namespace
+
+namespace {
+
+class BuilderPicturesTest : public BuilderTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BuilderPicturesTest, APictureOfEachFilledPageIsWrittenForAPersonToLookAt)
+{
+    startIn(GetParam());
+    form->show();
+    fillEveryInput();
+    form->ListBox6->setCurrentRow(1);
+    form->SpeedButton3->click();
+    QToolButton* const nextButtons[] = {form->SpeedButton9, form->SpeedButton11, form->SpeedButton12, form->SpeedButton15};
+    for (int page = 1; page <= 5; ++page) {
+        const QString file = testing_support::picturePath(
+            QStringLiteral("builder-filled-%1-%2.png").arg(QLatin1String(GetParam())).arg(page));
+        ASSERT_TRUE(form->grab().save(file));
+        EXPECT_EQ(QImage(file).size(), form->size());
+        if (page < 5)
+            nextButtons[page - 1]->click();
+    }
+    EXPECT_TRUE(form->Panel7->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuilderPicturesTest, testing::Values("de", "en"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The car list page: sorting, uninstalling, renaming and counting.
+#include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/car_list_fixture.h"
 
@@ -84,22 +85,33 @@ TEST_F(CarListPageTest, SortsByTheClickedColumnAndKeepsTheSelectedCar)
 }
 
 // With no car listed, or none selected.
-class UninstallWithoutSelectionTest : public CarListTest, public testing::WithParamInterface<std::vector<Car>> {};
+struct ListedCars {
+    const char* name;
+    std::vector<Car> cars;
+};
+
+void PrintTo(const ListedCars& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UninstallWithoutSelectionTest : public CarListTest, public testing::WithParamInterface<ListedCars> {};
 
 TEST_P(UninstallWithoutSelectionTest, OnlyTells)
 {
     game.addStockCar(1);
-    writeCarList(GetParam());
+    writeCarList(GetParam().cars);
     start();
     dialogs->expect(BoxKind::Message);
     form->Button63->click();
     EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoCarSelectedMessage));
-    EXPECT_EQ(form->carList_.size(), GetParam().size());
+    EXPECT_EQ(form->carList_.size(), GetParam().cars.size());
     EXPECT_TRUE(game.exists("models/fordtco00.4ds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EmptyOrNoneSelected, UninstallWithoutSelectionTest,
-                         testing::Values(std::vector<Car>{}, std::vector<Car>{{"Speedster", "1"}}));
+                         testing::Values(ListedCars{"NoCars", {}}, ListedCars{"NoneSelected", {{"Speedster", "1"}}}),
+                         [](const testing::TestParamInfo<ListedCars>& info) { return std::string(info.param.name); });
 
 TEST_F(CarListPageTest, UninstallsTheCarOfEachStockCarInTurnAndWritesTheCarList)
 {
@@ -161,8 +173,9 @@ TEST_F(CarListPageTest, PictureOfThePageWithThreeCars)
 {
     startOnCarListPage({{"Lincoln Zephyr 1938", "12"}, {"Ford Model 48 Taxi", "40"}, {"Speedster", "88"}});
     form->ListView1->selectRow(1);
-    ASSERT_TRUE(form->grab().save("car-list-page.png"));
-    EXPECT_FALSE(QImage("car-list-page.png").isNull());
+    const QString picture = testing_support::picturePath(QStringLiteral("car-list-page.png"));
+    ASSERT_TRUE(form->grab().save(picture));
+    EXPECT_FALSE(QImage(picture).isNull());
 }
 
 struct RenameCase {
@@ -171,6 +184,11 @@ struct RenameCase {
     std::optional<QString> answer;  // nullopt: Cancel
     const char* nameAfter;
 };
+
+void PrintTo(const RenameCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class RenameTest : public CarListTest, public testing::WithParamInterface<RenameCase> {};
 
@@ -229,6 +247,9 @@ TEST_P(CountTest, TellsHowManyCarsAreListed)
 INSTANTIATE_TEST_SUITE_P(Counts, CountTest,
                          testing::Values(CountCase{0, "Es befinden sich keine Autos in der Liste."},
                                          CountCase{1, "Es befindet sich ein Auto in der Liste."},
-                                         CountCase{5, "Es befinden sich 5 Autos in der Liste."}));
+                                         CountCase{5, "Es befinden sich 5 Autos in der Liste."}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::to_string(info.param.cars) + "Cars";
+                         });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The extended settings: the panel's toggle and the optional files of a swap.
+#include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/swap_fixture.h"
 
@@ -166,7 +167,7 @@ TEST_F(ExtendedSettingsTest, APictureOfThePanelWithChosenFilesIsWrittenForAPerso
     }
     form->CheckBox2->setChecked(true);
 
-    const QString file = QStringLiteral("extended-settings-filled.png");
+    const QString file = testing_support::picturePath(QStringLiteral("extended-settings-filled.png"));
     ASSERT_TRUE(form->grab().save(file));
     EXPECT_EQ(QImage(file).size(), form->size());
 }

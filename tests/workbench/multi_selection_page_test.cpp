@@ -1,5 +1,6 @@
 // The stock-car multi-selection page: choosing several stock cars for a swap, and duplicating a
 // swapped car.
+#include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/car_list_fixture.h"
 #include "workbench/shared/stock_car_catalogue.h"
@@ -183,8 +184,9 @@ TEST_F(MultiSelectionPageTest, PictureOfThePageWithStockCarsSelected)
     form->show();
     selectStockCars({2, 5, 6});
     form->BitBtn1->click();
-    ASSERT_TRUE(form->grab().save("multi-selection-page.png"));
-    EXPECT_FALSE(QImage("multi-selection-page.png").isNull());
+    const QString picture = testing_support::picturePath(QStringLiteral("multi-selection-page.png"));
+    ASSERT_TRUE(form->grab().save(picture));
+    EXPECT_FALSE(QImage(picture).isNull());
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_F(SetupBuildTest, NoOpensNothingAndTheWorkingFolderIsMadeOnAFreshGameFolder
 {
     const StandInCmd cmd(packageLines("Car"));
     testing_support::RecordingOpener opener;
+    game.removeWorkingFolder();
     start();
     form->sevenZipFolder_ = sevenZip.path();
     form->Edit18->setText(QStringLiteral("Car"));

@@ -29,6 +29,7 @@ class StartUpTest : public WorkbenchTest {};
 
 TEST_F(StartUpTest, FirstStartCreatesModelsAndMapsAndCloseWritesAnEmptyCarList)
 {
+    game.removeWorkingFolder();
     start();
     EXPECT_TRUE(game.exists("models"));
     EXPECT_TRUE(game.exists("maps"));
@@ -43,6 +44,7 @@ TEST_F(StartUpTest, FirstStartCreatesModelsAndMapsAndCloseWritesAnEmptyCarList)
 
 TEST_F(StartUpTest, SavingOnAFirstStartCreatesTheWorkingFolder)
 {
+    game.removeWorkingFolder();
     start();
     form->Edit21->setText("/opt/7-Zip");  // saved as typed, without a closing separator
     form->Button69->click();
@@ -50,6 +52,7 @@ TEST_F(StartUpTest, SavingOnAFirstStartCreatesTheWorkingFolder)
 }
 
 struct SavedLanguageCase {
+    const char* name;
     const char* settings;  // content of the settings file; nullptr: no file
     int chooserIndex;      // -1: no language applied
     const char* savedBack;
@@ -58,7 +61,7 @@ struct SavedLanguageCase {
 
 void PrintTo(const SavedLanguageCase& c, std::ostream* out)
 {
-    *out << (c.settings ? c.settings : "no settings file");
+    *out << c.name;
 }
 
 class SavedLanguageTest : public WorkbenchTest, public testing::WithParamInterface<SavedLanguageCase> {};
@@ -84,14 +87,16 @@ TEST_P(SavedLanguageTest, DecidesTheLanguageAndIsWrittenBack)
     EXPECT_EQ(platform::readIniString(game.path() + "tolvane/tolvane.ini", "language", "lang"), c.savedBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SavedLanguageTest,
-                         testing::Values(SavedLanguageCase{"[language]\r\nlang=de\r\n", 0, "de", "Autoliste"},
-                                         SavedLanguageCase{"[language]\r\nlang=fr\r\n", 3, "fr", "Encyclopédie"},
-                                         SavedLanguageCase{"[language]\r\nlang=DE\r\n", -1, "DE", "Autoliste"},
-                                         SavedLanguageCase{"[language]\r\nlang=xx\r\n", -1, "xx", "Autoliste"},
-                                         SavedLanguageCase{"[language]\r\nlang=\r\n", 1, "en", "Carlist"},
-                                         SavedLanguageCase{"[7zip]\r\npath=/opt/7z/\r\n", 1, "en", "Carlist"},
-                                         SavedLanguageCase{nullptr, 1, "en", "Carlist"}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SavedLanguageTest,
+    testing::Values(SavedLanguageCase{"German", "[language]\r\nlang=de\r\n", 0, "de", "Autoliste"},
+                    SavedLanguageCase{"French", "[language]\r\nlang=fr\r\n", 3, "fr", "Encyclopédie"},
+                    SavedLanguageCase{"CapitalCode", "[language]\r\nlang=DE\r\n", -1, "DE", "Autoliste"},
+                    SavedLanguageCase{"UnknownCode", "[language]\r\nlang=xx\r\n", -1, "xx", "Autoliste"},
+                    SavedLanguageCase{"EmptyCode", "[language]\r\nlang=\r\n", 1, "en", "Carlist"},
+                    SavedLanguageCase{"NoLanguageKey", "[7zip]\r\npath=/opt/7z/\r\n", 1, "en", "Carlist"},
+                    SavedLanguageCase{"NoSettingsFile", nullptr, 1, "en", "Carlist"}),
+    [](const testing::TestParamInfo<SavedLanguageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, ReadsTheSevenZipFolderIntoTheSettingsPage)
 {
@@ -133,11 +138,12 @@ TEST_F(StartUpTest, AFileThatIsNoCarListIsReportedAndLeftAlone)
 {
     // Once from the language switch, once from the start steps.
     dialogs->expect(BoxKind::IoError).expect(BoxKind::IoError);
-    game.writeFile("tolvane/cars/carlist.sav", "lvf\0\0");
+    const std::string lowerCaseMagic("lvf\0\0", 5);
+    game.writeFile("tolvane/cars/carlist.sav", lowerCaseMagic);
     start();
     EXPECT_EQ(dialogs->shown().at(0).text, "\"carlist.sav\" is not a ListView file!");
     EXPECT_TRUE(form->carList_.empty());
-    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), "lvf\0\0");
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), lowerCaseMagic);
     EXPECT_EQ(form->mode_, "setup");  // the reader's own box ends no start step
 }
 
@@ -210,6 +216,7 @@ TEST_F(StartUpTest, PageBarShowsOnePageAndTheHelpBoxDoesNotGrow)
 TEST_F(StartUpTest, ACloseThatCannotWriteTheCarListKeepsTheWindowOpen)
 {
     start();
+    game.removeWorkingFolder();
     game.writeFile("tolvane", "a file where the working folder belongs");
     dialogs->expect(BoxKind::Error);
     form->show();

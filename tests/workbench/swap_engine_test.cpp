@@ -79,11 +79,36 @@ TEST_F(SwapEngineTest, ASwapOntoOneStockCarCopiesTheFilesAndRecordsTheCar)
     EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
 }
 
+TEST_F(SwapEngineTest, InAGameFolderLaidOutAsTheRunCommandLaysItOutASwapIsRecordedAndTheWindowCloses)
+{
+    ASSERT_TRUE(std::filesystem::is_symlink(game.programPath()));
+    ASSERT_TRUE(std::filesystem::is_directory(game.path() + "tolvane"));
+    game.addStockCar(88);
+    start();
+    form->show();
+    prepareSwapOnto(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+    EXPECT_EQ(dialogs->shown().at(2).text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");
+
+    std::filesystem::remove(game.path() + "tolvane/cars/carlist.sav");  // so that the close must write it
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    const CarList expected = {{"Speedster", {label(88).toStdString(), "88"}, 0}};
+    EXPECT_EQ(carListFile(), expected);
+}
+
 struct IncompleteCase {
     const char* name;
     bool modelChosen;
     int stockCarIndex;
 };
+
+void PrintTo(const IncompleteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IncompleteSwapTest : public SwapEngineTest, public testing::WithParamInterface<IncompleteCase> {};
 
@@ -101,7 +126,7 @@ TEST_P(IncompleteSwapTest, SaysTheInformationIsIncompleteAndCopiesNothing)
     EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::IncompleteMessage));
     EXPECT_FALSE(game.exists("maps/paint.bmp"));
     expectStockFile("models", "speedster00.4ds");
-    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_FALSE(game.exists("tolvane/cars"));
     EXPECT_EQ(form->swapMapsFiles_.size(), 1);
 }
 
@@ -121,7 +146,7 @@ TEST_F(SwapEngineTest, WithoutMapsFilesNoKeepsEverythingAndYesWritesAnEmptyMapsL
 
     EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoMapsFilesQuestion));
     expectStockFile("models", "speedster00.4ds");
-    EXPECT_FALSE(game.exists("tolvane"));
+    EXPECT_FALSE(game.exists("tolvane/cars"));
     EXPECT_FALSE(form->chosenModelPath_.empty());
 
     dialogs->expectQuestion(BoxKind::AskWarning, true).expect(BoxKind::Information).expectInput(QString("Speedster"));
@@ -209,6 +234,7 @@ TEST_F(SwapEngineTest, ASwapOntoSeveralSelectedStockCarsSkipsHeaderRowsAndGivesT
 
 TEST_F(SwapEngineTest, TheHornAloneCreatesTheSoundsFolderAndTheSwapTheWorkingFolder)
 {
+    game.removeWorkingFolder();
     start();
     prepareSwapOnto(88);
     dialogs->expectFiles(QStringList{QString::fromStdString(pickable("horn.wav", "new horn"))});

@@ -1,4 +1,5 @@
 // The swap page: the model, the maps files and the stock car of a swap, start over and close.
+#include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/swap_fixture.h"
 
@@ -257,7 +258,7 @@ TEST_F(SwapPageTest, APictureOfTheFilledPageIsWrittenForAPersonToLookAt)
     form->ComboBox1->setCurrentIndex(88);
     form->CheckBox1->setChecked(true);
 
-    const QString file = QStringLiteral("swap-page-filled.png");
+    const QString file = testing_support::picturePath(QStringLiteral("swap-page-filled.png"));
     ASSERT_TRUE(form->grab().save(file));
     EXPECT_EQ(QImage(file).size(), form->size());
 }

@@ -1,7 +1,8 @@
-// Every page of the workbench window in German and in English: a picture of each is written into
-// the test's folder for a person to look at, and the layout is checked for what a person would
+// Every page of the workbench window in each language: a picture of each is written into the
+// build folder's "pictures" for a person to look at, and the layout is checked for what a person would
 // see at once: a caption cut off, controls lying over each other, a control out of view.
 #include "tests/support/game_folder.h"
+#include "tests/support/pictures.h"
 #include "tests/support/scripted_dialogs.h"
 #include "workbench/main_window.h"
 #include "workbench/shared/car_list_file.h"
@@ -253,7 +254,8 @@ TEST_P(WindowPicturesTest, EveryPageShowsItsCaptionsWhole)
             continue;
         }
 
-        const QString file = QStringLiteral("page-%1-%2.png").arg(QLatin1String(GetParam().code), QLatin1String(page.name));
+        const QString file = testing_support::picturePath(
+            QStringLiteral("page-%1-%2.png").arg(QLatin1String(GetParam().code), QLatin1String(page.name)));
         ASSERT_TRUE(form.grab().save(file));
         EXPECT_EQ(QImage(file).size(), kClientSize);
 

@@ -31,8 +31,7 @@ int main(int argc, char* argv[])
         for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
             if (!model->empty())
                 writePlaceholder(game / "models" / *model, "stock model " + *model + "\n");
-        for (const std::string* sound : {&car.engineStartSound, &car.engineStopSound, &car.engineBaseToneSound,
-                                         &car.accelerationSound, &car.hornSound})
+        for (const std::string* sound : car.sounds())
             if (!sound->empty())
                 writePlaceholder(game / "sounds" / *sound, "stock sound " + *sound + "\n");
     }

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "workbench/core/game_paths.h"
+#include "workbench/shared/car_list_paths.h"
 #include "workbench/core/setup_package_lines.h"
 
 #include <algorithm>

@@ -48,12 +48,6 @@ private:
     std::vector<std::string> failed_;
 };
 
-std::array<const std::string*, 5> soundsOf(const StockCarEntry& car)
-{
-    return {&car.engineStartSound, &car.engineStopSound, &car.engineBaseToneSound, &car.accelerationSound,
-            &car.hornSound};
-}
-
 }  // namespace
 
 std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
@@ -90,7 +84,7 @@ std::vector<std::string> copySwapFiles(const std::string& gameFolder, const Swap
                                          [](const std::string& sound) { return !sound.empty(); });
     if (soundChosen)
         copier.createFolder("sounds");
-    const auto targetSounds = soundsOf(lastCar);
+    const auto targetSounds = lastCar.sounds();
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
         copier.copyChosen(sources.sounds[sound], "sounds", *targetSounds[sound]);
 

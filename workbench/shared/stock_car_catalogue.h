@@ -1,11 +1,15 @@
 #pragma once
 // The fixed table that ties a stock car index 0..207 to the game files of that stock car.
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace stockcars {
 
 constexpr int kRowCount = 208;
+
+// A stock car's sounds: engine start, engine stop, engine base tone, acceleration, horn.
+constexpr std::size_t kSoundCount = 5;
 
 // The eight game file names of one stock car, in this order; all empty for a header row.
 struct StockCarEntry {
@@ -20,6 +24,12 @@ struct StockCarEntry {
 
     bool operator==(const StockCarEntry&) const = default;
     void clear() { *this = StockCarEntry{}; }
+
+    // The five sound names in the order of kSoundCount.
+    std::array<const std::string*, kSoundCount> sounds() const
+    {
+        return {&engineStartSound, &engineStopSound, &engineBaseToneSound, &accelerationSound, &hornSound};
+    }
 };
 
 // The catalogue row of a valid index (0..207); any other index throws std::out_of_range.
@@ -31,5 +41,9 @@ void lookupStockCar(int index, StockCarEntry& entry);
 
 // A heading or blank row: a row that carries no car (valid indexes only, as above).
 bool isHeaderRow(int index);
+
+// The entry's five sounds in the order engine start, engine stop, engine base tone, acceleration,
+// horn.
+std::array<std::string, 5> soundFiles(const StockCarEntry& car);
 
 }  // namespace stockcars

@@ -1,14 +1,15 @@
 #pragma once
 // The four stock car lists: for every stock car index its text in German, English, Czech and
 // French (UTF-8), header rows included, in index order.
+#include "workbench/shared/language.h"
+
 #include <string>
 #include <vector>
 
 namespace stockcars {
 
-// The languages of both programs, in their fixed order.
-enum class Language { German = 0, English = 1, Czech = 2, French = 3 };
-constexpr int kLanguageCount = 4;
+using languages::kLanguageCount;
+using languages::Language;
 
 // 208 rows: row i is the label (or heading, or empty text) of stock car index i.
 const std::vector<std::string>& stockCarList(Language language);

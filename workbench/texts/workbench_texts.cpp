@@ -9,7 +9,7 @@
 namespace texts {
 namespace {
 
-using stockcars::kLanguageCount;
+using languages::kLanguageCount;
 
 constexpr int slotIndex(TextSlot slot) { return static_cast<int>(slot); }
 constexpr int languageIndex(Language language) { return static_cast<int>(language); }

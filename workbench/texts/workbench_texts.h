@@ -1,12 +1,12 @@
 #pragma once
 // The workbench's language text slots and their texts in the four languages (UTF-8).
-#include "workbench/shared/stock_car_lists.h"
+#include "workbench/shared/language.h"
 
 #include <string>
 
 namespace texts {
 
-using stockcars::Language;
+using languages::Language;
 
 // In the order of the text table: captions by page, the page bar, message and input boxes,
 // the context help.

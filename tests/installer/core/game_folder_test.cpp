@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +12,11 @@ struct GamePathCase {
     const char* folder;
     const char* expected;
 };
+
+void PrintTo(const GamePathCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class GamePathTest : public testing::TestWithParam<GamePathCase> {};
 

@@ -178,6 +178,7 @@ TEST_F(EnsureSfxConfigTest, AConfigurationThatCannotBeBackedUpIsKept)
 TEST(WriteBuildBatch, MakesTheOutputFolderAlsoWithoutAWorkingFolderAndWritesTheBatchByteForByte)
 {
     GameFolder game;
+    game.removeWorkingFolder();
     TempFolder sevenZip;
     workbench::writeBuildBatch(game.path(), sevenZip.path(), "My Car");
 
