@@ -1,6 +1,7 @@
 #pragma once
 // Paths as the programs build them (Windows style, "\" or "/") turned into host paths.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,9 @@ std::string programFolder(const std::string& argv0);
 // The folder of the running program's own file with its closing "/", symlinks resolved: where
 // the programs built beside it lie, wherever a link to it was started from.
 std::string executableFolder();
+
+// The folders of PATH in their order; an empty entry stands for the current folder ".".
+std::vector<std::string> searchPathFolders();
 
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();

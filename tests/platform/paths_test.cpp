@@ -122,6 +122,14 @@ TEST(ExecutableFolder, IsTheAbsoluteFolderOfTheRunningProgramsFile)
     EXPECT_TRUE(fs::equivalent(folder + "platform_tests", "/proc/self/exe"));
 }
 
+TEST(SearchPathFolders, AreThoseOfPathWithTheCurrentFolderForAnEmptyEntry)
+{
+    ScopedVariable searchPath("PATH", "/usr/local/bin::/usr/bin");
+    EXPECT_EQ(platform::searchPathFolders(), (std::vector<std::string>{"/usr/local/bin", ".", "/usr/bin"}));
+    ScopedVariable noSearchPath("PATH", std::nullopt);
+    EXPECT_EQ(platform::searchPathFolders(), std::vector<std::string>());
+}
+
 TEST(DisplayPath, ShowsEverySeparatorAsSlash)
 {
     EXPECT_EQ(platform::displayPath("C:\\Games\\Mafia/tolvane\\cars\\carlist.sav"),

@@ -57,4 +57,19 @@ bool TempFolder::exists(const std::string& relativePath) const
     return fs::exists(fs::path(path_) / relativePath);
 }
 
+std::map<std::string, std::string> TempFolder::entries() const
+{
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_)) {
+        const std::string name = fs::relative(entry.path(), path_).string();
+        if (entry.is_symlink())
+            found[name] = "";
+        else if (entry.is_directory())
+            found[name + "/"] = "";
+        else
+            found[name] = readFile(name);
+    }
+    return found;
+}
+
 }  // namespace testing_support
