@@ -54,6 +54,32 @@ bool copyContents(int source, ReplacementFile& target)
     }
 }
 
+// The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
+// ones left out, sorted without regard to case; a link counts as what it leads to.
+std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
+    if (!directory)
+        return names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info;
+        const bool ofKind = entry->d_type == entryType ||
+                            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
+                             (info.st_mode & S_IFMT) == modeType);
+        if (ofKind)
+            names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = compareIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
 // An open plain file, or an empty descriptor when the name holds none.
 UniqueFd openPlainFile(const std::string& hostName, struct stat& info)
 {
@@ -143,26 +169,12 @@ std::optional<FileStamp> fileStamp(const std::string& path)
 
 std::vector<std::string> listFiles(const std::string& folder)
 {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
-    if (!directory)
-        return names;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct stat info;
-        const bool plainFile = entry->d_type == DT_REG ||
-                               ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-                                ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
-                                S_ISREG(info.st_mode));
-        if (plainFile)
-            names.emplace_back(entry->d_name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = compareIgnoringCase(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    return names;
+    return entriesOfKind(folder, DT_REG, S_IFREG);
+}
+
+std::vector<std::string> listFolders(const std::string& folder)
+{
+    return entriesOfKind(folder, DT_DIR, S_IFDIR);
 }
 
 }  // namespace platform

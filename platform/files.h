@@ -49,4 +49,8 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // (leading ".") left out; empty for a missing folder.
 std::vector<std::string> listFiles(const std::string& folder);
 
+// The sub-folders of a folder (links to folders too), in the same order and with the same
+// omissions as listFiles.
+std::vector<std::string> listFolders(const std::string& folder);
+
 }  // namespace platform

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the workbench and starts it in a game folder: the one given, or a demo game folder that
-# is made on the first run. The workbench goes into the game folder as the link "tolvane.exe",
-# beside the working folder "tolvane" that it keeps its settings and car list in.
+# Builds both programs and starts the workbench in a game folder: the one given, or a demo game
+# folder that is made on the first run. The workbench goes into the game folder as the link
+# "tolvane.exe", beside the working folder "tolvane" that it keeps its settings and car list in;
+# the installer goes into that working folder as "tolvane/installer.exe", where the workbench
+# takes it from for its setup packages.
 set -euo pipefail
 
 # A relative game folder is taken from where the command was typed.
@@ -11,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tolvane make_demo_game
+cmake --build build -j "$(nproc)" --target tolvane installer make_demo_game make_demo_package
 
 game="${given:-$PWD/demo-game}"
 if [ -z "$given" ] && [ ! -d "$game" ]; then
@@ -26,6 +28,8 @@ if [ -L "$game/tolvane" ]; then
 fi
 # The workbench takes the folder it is started from as the game folder.
 ln -sfT "$program" "$game/tolvane.exe"
+mkdir -p "$game/tolvane"
+ln -sfT "$PWD/build/bin/installer" "$game/tolvane/installer.exe"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to show the window on. Start it under a virtual display instead:" >&2

@@ -1,5 +1,7 @@
 #include "ui/readme_memo.h"
 
+#include "ui/window_font.h"
+
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -23,9 +25,7 @@ qreal readmeMemoTextWidth()
 
 QFont readmeMemoFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    return font;
+    return windowFont();
 }
 
 void configureReadmeMemo(QPlainTextEdit& memo)

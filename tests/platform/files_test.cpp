@@ -244,4 +244,16 @@ TEST(FileStamp, TellsAFileWrittenAgainFromTheSameFileLeftAlone)
     EXPECT_EQ(fileStamp(game.path() + "tolvane\\setupfiles"), std::nullopt);
 }
 
+TEST(ListFolders, ListsTheSubFoldersAndLinksToFoldersSortedWithoutRegardToCase)
+{
+    TempFolder drive;
+    for (const char* name : {"games/", "Windows/", "Apps/", ".cache/", "users/x/"})
+        fs::create_directories(drive.path() + "c/" + name);
+    drive.writeFile("c/file.txt", "");
+    fs::create_directory_symlink("games", drive.path() + "c/Linked");
+    fs::create_symlink("file.txt", drive.path() + "c/file link");
+    EXPECT_THAT(listFolders(drive.path() + "C\\"), ElementsAre("Apps", "games", "Linked", "users", "Windows"));
+    EXPECT_THAT(listFolders(drive.path() + "missing"), ElementsAre());
+}
+
 }  // namespace

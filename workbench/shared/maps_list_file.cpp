@@ -1,5 +1,6 @@
 #include "workbench/shared/maps_list_file.h"
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "workbench/shared/car_list_paths.h"
 
@@ -7,7 +8,7 @@ namespace workbench {
 
 bool namesFileInMapsFolder(const std::string& name)
 {
-    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+    return platform::isBareFileName(name);
 }
 
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,

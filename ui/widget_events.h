@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace workbench {
+namespace ui {
 
 // Calls back when the pointer moves over the widget's own surface, not over a control inside it.
 void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
@@ -13,4 +13,4 @@ void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
 // double click does not count again.
 void onClick(QWidget* widget, std::function<void()> callback);
 
-}  // namespace workbench
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace workbench {
+namespace ui {
 namespace {
 
 // Hands every event of one widget to a handler; owned by that widget.
@@ -68,4 +68,4 @@ void onClick(QWidget* widget, std::function<void()> callback)
     });
 }
 
-}  // namespace workbench
+}  // namespace ui
