@@ -1,29 +1,34 @@
 #include "platform/command_words.h"
 
 namespace platform {
+namespace {
 
-std::vector<std::string> splitCommandWords(const std::string& line)
+bool isBlank(char c)
 {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    bool quoted = false;
-    for (const char character : line) {
-        if (character == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && (character == ' ' || character == '\t')) {
-            if (inWord)
-                words.push_back(std::move(word));
-            word.clear();
-            inWord = false;
-        } else {
-            word += character;
-            inWord = true;
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::vector<Word> splitWords(std::string_view line)
+{
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < line.size();) {
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
         }
-    }
-    if (inWord)
+        Word word;
+        for (bool insideQuotes = false; i < line.size() && (insideQuotes || !isBlank(line[i])); ++i) {
+            if (line[i] == '"') {
+                insideQuotes = !insideQuotes;
+                word.quoted = true;
+            } else {
+                word.text += line[i];
+            }
+        }
         words.push_back(std::move(word));
+    }
     return words;
 }
 

@@ -22,7 +22,9 @@ std::string programToStart(const std::string& name)
 
 bool RunAndCapture(const std::string& commandLine, std::vector<std::string>& output, std::vector<std::string>& errors)
 {
-    std::vector<std::string> words = platform::splitCommandWords(commandLine);
+    std::vector<std::string> words;
+    for (const platform::Word& word : platform::splitWords(commandLine))
+        words.push_back(word.text);
     if (words.empty())
         return false;
     words.front() = programToStart(words.front());
