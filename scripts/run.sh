@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tolvane installer make_demo_game make_demo_package
+cmake --build build -j "$(nproc)" --target tolvane installer cmd tolvane_sfx make_demo_game make_demo_package
 
 game="${given:-$PWD/demo-game}"
 if [ -z "$given" ] && [ ! -d "$game" ]; then

@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"
+#include "tests/workbench/expected_build_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,8 +119,7 @@ TEST_F(StagePackageTreeTest, ListedNamesAndLeftoversGoIntoThePackageAsTheyAre)
 class EnsureSfxConfigTest : public testing::Test {
 protected:
     TempFolder sevenZip;
-    const std::string kConfig =
-        ";!@Install@!UTF-8!\r\nRunProgram=\"newcar/setup.exe /T:%%T\"\r\n;!@InstallEnd@!\r\n";
+    const std::string& kConfig = testing_support::kExpectedSfxConfig;
 };
 
 TEST_F(EnsureSfxConfigTest, AMissingConfigurationIsWritten)
@@ -183,19 +183,8 @@ TEST(WriteBuildBatch, MakesTheOutputFolderAlsoWithoutAWorkingFolderAndWritesTheB
     workbench::writeBuildBatch(game.path(), sevenZip.path(), "My Car");
 
     EXPECT_TRUE(fs::is_directory(game.path() + "tolvane/setupfiles"));
-    const std::string g = game.path();
-    const std::string z = sevenZip.path();
     EXPECT_EQ(sevenZip.readFile("createsetup.bat"),
-              "xcopy \"" + g + "tmpcreate\" \"" + z + "newcar\\\" /e\r\n\r\n"
-              "cd \"" + z + "\"\r\n\r\n"
-              "7z a -t7z setup.7z \"newcar\\*\" -r\r\n\r\n"
-              "copy /b 7zS.sfx + config.txt + setup.7z setup.exe\r\n\r\n"
-              "rmdir \"" + z + "newcar\" /q /s\r\n\r\n"
-              "rmdir \"" + g + "tmpcreate\" /q /s\r\n\r\n"
-              "del \"setup.7z\"\r\n\r\n"
-              "REN setup.exe \"My Car.exe\"\r\n\r\n"
-              "move \"My Car.exe\" \"" + g + "tolvane\\setupfiles\\\"\r\n\r\n"
-              "exit\r\n");
+              testing_support::expectedBuildBatch(game.path(), sevenZip.path(), "My Car"));
 }
 
 struct TextCase {
