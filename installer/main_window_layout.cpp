@@ -116,12 +116,8 @@ void TForm1::buildIntroPage()
     setCaption(Label21, Label21->text());  // the underlined font's width
 
     Memo1 = new QPlainTextEdit(page);
-    Memo1->setGeometry(8, 184, ui::kReadmeMemoWidth, ui::kReadmeMemoHeight);
-    Memo1->setFont(ui::readmeMemoFont());
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::configureReadmeMemo(*Memo1);  // the memo whose lines the builder wrote the readme in
+    Memo1->move(8, 184);
     Memo1->setAccessibleName(QStringLiteral("readme.txt"));
     Memo1->hide();
 

@@ -158,6 +158,15 @@ std::int64_t fileSizeByName(const std::string& path)
     return statOf(path, info) && S_ISREG(info.st_mode) ? info.st_size : 0;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    struct stat info;
+    if (!statOf(path, info) || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size,
+                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 std::vector<std::string> listFiles(const std::string& folder)
 {
     return entriesOfKind(folder, DT_REG, S_IFREG);

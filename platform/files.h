@@ -1,6 +1,7 @@
 #pragma once
 // File functions with Windows semantics; every path goes through hostPath().
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ void createDirectory(const std::string& path);
 // The byte size of the named file as a directory search reports it; 0 for a missing file
 // and for a folder.
 std::int64_t fileSizeByName(const std::string& path);
+
+// What tells one version of a file from another: its identity, size and modification time.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a plain file; nullopt when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // The plain files of a folder, names only, sorted without regard to case; hidden files
 // (leading ".") left out; empty for a missing folder.

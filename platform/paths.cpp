@@ -188,4 +188,11 @@ std::string programFolder(const std::string& argv0)
     return folder;
 }
 
+std::string executableFolder()
+{
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string("./") : program.parent_path().string() + '/';
+}
+
 }  // namespace platform

@@ -31,6 +31,10 @@ bool isBareFileName(const std::string& name);
 // stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
 
+// The folder of the running program's own file with its closing "/", symlinks resolved: where
+// the programs built beside it lie, wherever a link to it was started from.
+std::string executableFolder();
+
 // The folders of PATH in their order; an empty entry stands for the current folder ".".
 std::vector<std::string> searchPathFolders();
 

@@ -13,18 +13,18 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tolvane installer make_demo_game make_demo_package
+cmake --build build -j "$(nproc)" --target tolvane installer cmd tolvane_sfx make_demo_game make_demo_package
 
 game="${given:-$PWD/demo-game}"
 if [ -z "$given" ] && [ ! -d "$game" ]; then
-  build/tools/demo_game/make_demo_game "$game"
+  build/tools/demo_game/make_demo_game "$game" build/bin
 fi
 [ -d "$game" ] || { echo "No such game folder: $game" >&2; exit 1; }
 
-program="$PWD/build/workbench/tolvane"
+program="$PWD/build/bin/tolvane"
 # Earlier runs linked the workbench in as "tolvane", where its working folder belongs.
-if [ -L "$game/tolvane" ] && [ "$(readlink "$game/tolvane")" = "$program" ]; then
-  rm "$game/tolvane"
+if [ -L "$game/tolvane" ]; then
+  case "$(readlink "$game/tolvane")" in "$PWD"/build/*/tolvane) rm "$game/tolvane" ;; esac
 fi
 # The workbench takes the folder it is started from as the game folder.
 ln -sfT "$program" "$game/tolvane.exe"

@@ -131,6 +131,15 @@ TEST(ProgramFolder, IsTheAbsoluteFolderOfArgv0WithoutResolvingLinks)
         EXPECT_EQ(platform::programFolder(c.given), c.expected) << c.given;
 }
 
+TEST(ExecutableFolder, IsTheAbsoluteFolderOfTheRunningProgramsFile)
+{
+    const std::string folder = platform::executableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::equivalent(folder + "platform_tests", "/proc/self/exe"));
+}
+
 TEST(IsBareFileName, RefusesEveryNameThatReachesAnotherFolderOrDrive)
 {
     for (const char* bare : {"paint.bmp", "..paint.bmp", "a b.tga"})

@@ -1,5 +1,7 @@
 // Makes a small game folder to try the workbench on: the game's folders with placeholder files
-// for every stock car's models and sounds, a tables file, and a sample car mod beside them.
+// for every stock car's models and sounds, a tables file, a sample car mod beside them, and a
+// 7-Zip folder with the self-extractor module, saved in the workbench's settings, for builds.
+#include "platform/ini_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
 #include <filesystem>
@@ -21,8 +23,8 @@ void writePlaceholder(const fs::path& file, const std::string& content)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_demo_game <folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: make_demo_game <folder> <folder of the built programs>\n";
         return 2;
     }
     const fs::path game = argv[1];
@@ -42,6 +44,13 @@ int main(int argc, char* argv[])
     writePlaceholder(mod / "roadster00.4ds", "sample car model\n");
     writePlaceholder(mod / "roadster_paint.bmp", "sample paint\n");
     writePlaceholder(mod / "roadster_interior.tga", "sample interior\n");
+    // "7z" itself comes from PATH; the batch joins the module that lies in the 7-Zip folder.
+    const fs::path sevenZip = fs::absolute(game / "7-Zip");
+    fs::create_directories(sevenZip);
+    fs::create_symlink(fs::absolute(argv[2]) / "7zS.sfx", sevenZip / "7zS.sfx");
+    fs::create_directories(game / "tolvane");
+    platform::writeIniString((game / "tolvane" / "tolvane.ini").string(), "7zip", "path", sevenZip.string() + "/");
+
     std::cout << "Demo game folder: " << fs::absolute(game).string() << "\n";
     return 0;
 }
