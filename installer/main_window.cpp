@@ -77,6 +77,9 @@ void TForm1::connectHandlers()
     bindClick(Button20, &TForm1::Button20Click);
     bindClick(Button21, &TForm1::Button21Click);
     bindClick(Button17, &TForm1::Button17Click);
+    bindClick(Button8, &TForm1::Button8Click);
+    bindClick(Button18, &TForm1::Button18Click);
+    layout::onDropDownChange(ComboBox1, [this] { guarded([this] { ComboBox1Change(); }); });
     for (QPushButton* end : {Button1, Button6, Button9, Button19})
         bindClick(end, &TForm1::Button1Click);
     bindClick(Button12, &TForm1::Button12Click);

@@ -1,6 +1,7 @@
 #pragma once
 // The wizard window. Its member functions are spread over one source file per page or concern;
 // the controls keep the names of the original form.
+#include "installer/core/install.h"
 #include "installer/core/package_state.h"
 #include "installer/texts/installer_texts.h"
 #include "ui/dialogs.h"
@@ -52,7 +53,6 @@ public:
     void showPage(const QString& caption);
     QString shownPage() const;
     void Button4Click();
-    void Button5Click();
     void Button7Click();
     void Button17Click();
     void Button1Click();   // the exit question of every "Ende" before the install
@@ -67,6 +67,15 @@ public:
     void ComboBox7Change();
     void Label6Click();
     void Label21Click();
+
+    // ---- the install (install_page.cpp) ----
+    void ComboBox1Change();
+    void Button5Click();
+    void Button8Click();
+    void Button18Click();
+    // Every copy of the install; returns the package files that were not installed.
+    std::vector<std::string> CopyCarFiles(const InstallChoices& choices);
+    void RecordSwappedCars(const InstallChoices& choices);
 
     // ---- language (language_switch.cpp) ----
     void RadioButtonClick();
@@ -108,6 +117,10 @@ private:
     void readSetupIni();
     void listColourFiles();
     void listModelVariants();
+    texts::Language shownLanguage() const;
+    InstallChoices installChoices() const;
+    void offerBackups();
+    void showDonePage(const std::vector<std::string>& notInstalled);
 
 public:
     // ---- program-wide state ----
@@ -119,6 +132,8 @@ public:
     std::string readmeSectionName_;
     std::array<QString, texts::kSlotCount> slots_;
     carlist::CarList carList_;  // the rows that ListView1 shows
+    int optionsFlag_ = 0;       // 1: "Fertigstellen" on page "Waehlen" leads to page "Advanced"
+    InstallState install_;      // the stock car entry and the maps files installed in this run
     bool shownOnce_ = false;
 
     // The dialogs that the program creates after the wizard.

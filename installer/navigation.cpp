@@ -4,7 +4,6 @@
 #include "installer/pages.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -25,12 +24,6 @@ QString TForm1::shownPage() const
 void TForm1::Button4Click()
 {
     showPage(pages::kLanguage);
-}
-
-void TForm1::Button5Click()
-{
-    showPage(pages::kChoice);
-    Edit1->setFocus();
 }
 
 void TForm1::Button7Click()

@@ -184,6 +184,16 @@ constexpr Row kRows[] = {
       "apply",
       "prevzit",
       "Ok"}},
+    {TextSlot::NotInstalledMessage,
+     {"Folgende Dateien des Pakets wurden nicht installiert:",
+      "These files of the package were not installed:",
+      "Tyto soubory balíčku nebyly nainstalovány:",
+      "Ces fichiers de l´archive n´ont pas été installés :"}},
+    {TextSlot::BackupFailedMessage,
+     {"Diese Datei konnte nicht gesichert werden. Die Installation wurde abgebrochen, bevor sie überschrieben wurde:",
+      "This file could not be backed up. The installation stopped before overwriting it:",
+      "Tento soubor nebylo možné zálohovat. Instalace byla přerušena dříve, než byl přepsán:",
+      "Ce fichier n´a pas pu être sauvegardé. L´installation s´est arrêtée avant de l´écraser :"}},
 };
 
 static_assert(std::size(kRows) == kSlotCount, "every slot has one row");

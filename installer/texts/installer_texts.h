@@ -43,6 +43,8 @@ enum class TextSlot {
     MultiChoiceLabel,
     CancelChoiceCaption,
     ApplyChoiceCaption,
+    NotInstalledMessage,
+    BackupFailedMessage,
     Count
 };
 
