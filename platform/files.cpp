@@ -80,6 +80,13 @@ bool copyFile(const std::string& source, const std::string& target)
     return copy.ok() && copyContents(input.get(), copy) && copy.commit(ReplacementFile::Flush::Skip);
 }
 
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo, secondInfo;
+    return statOf(first, firstInfo) && statOf(second, secondInfo) && firstInfo.st_dev == secondInfo.st_dev &&
+           firstInfo.st_ino == secondInfo.st_ino;
+}
+
 bool deleteFile(const std::string& path)
 {
     struct stat info;

@@ -12,6 +12,9 @@ namespace platform {
 // that is a folder, or a copy of a file onto itself (under any name).
 bool copyFile(const std::string& source, const std::string& target);
 
+// Whether both paths name the same existing file, under any names.
+bool isSameFile(const std::string& first, const std::string& second);
+
 // Deletes a plain file; false when there is none or it cannot be deleted.
 bool deleteFile(const std::string& path);
 

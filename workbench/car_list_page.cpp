@@ -2,6 +2,7 @@
 // of a duplication.
 #include "workbench/main_window.h"
 
+#include "platform/codepage.h"
 #include "workbench/core/car_list_sort.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/uninstall.h"
@@ -76,7 +77,8 @@ void TForm1::Button65Click()
         const std::optional<QString> name =
             dialogs_->askText(slot(TextSlot::CarNameInputTitle), slot(TextSlot::CarNameInputPrompt), QString());
         if (name && !name->isEmpty()) {
-            carList_[selected].caption = name->toStdString();
+            // Shown as the car list file will hold it.
+            carList_[selected].caption = platform::asStoredInCp1252(name->toStdString());
             showCarListRows();
         }
     }

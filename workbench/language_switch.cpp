@@ -79,7 +79,7 @@ std::array<QRadioButton*, languages::kLanguageCount> TForm1::languageButtons() c
 void TForm1::fillStockCarLists(Language language)
 {
     const std::vector<std::string>& rows = stockcars::stockCarList(language);
-    // The chosen stock car stays chosen: only the row texts change.
+    // The chosen stock car and the selected ones stay chosen: only the row texts change.
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         ComboBox1->setItemText(row, QString::fromStdString(rows[row]));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -88,8 +88,6 @@ void TForm1::fillStockCarLists(Language language)
         else
             ListBox12->addItem(QString::fromStdString(rows[row]));
     }
-    ListBox12->clearSelection();
-    ListBox12->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
 void TForm1::writeCaptions(Language language)

@@ -54,8 +54,9 @@ void TForm1::Button68Click()
         duplicateSelectedCar();
         return;
     }
-    // While stock cars are selected here, the swap goes onto them instead of the chooser's one.
-    ComboBox1->setEnabled(ListBox12->selectedItems().isEmpty());
+    // From now until the swap page's reset, the swap goes onto these instead of the chooser's one.
+    appliedStockCarRows_ = selectedStockCarRows();
+    ComboBox1->setEnabled(appliedStockCarRows_.empty());
     showOnlyPanel(Panel1);
 }
 
@@ -82,7 +83,7 @@ void TForm1::duplicateSelectedCar()
             platform::copyFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1));
             platform::copyFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2));
         }
-        RecordSelectedCars(mapsFileNames);
+        RecordSelectedCars(targets, mapsFileNames);
     }
 
     ListBox12->clearSelection();

@@ -88,6 +88,18 @@ TEST(CopyFile, FailsAndChangesNothingWhenItCannotCopy)
     }
 }
 
+TEST(IsSameFile, HoldsForOneFileUnderAnyOfItsNamesOnly)
+{
+    TempFolder game;
+    game.writeFile("maps/paint.bmp", "paint");
+    game.writeFile("mods/paint.bmp", "paint");
+    fs::create_directory_symlink(game.path() + "maps", game.path() + "linked maps");
+    EXPECT_TRUE(isSameFile(game.path() + "maps/paint.bmp", game.path() + "MAPS\\Paint.bmp"));
+    EXPECT_TRUE(isSameFile(game.path() + "linked maps/paint.bmp", game.path() + "maps\\paint.bmp"));
+    EXPECT_FALSE(isSameFile(game.path() + "mods/paint.bmp", game.path() + "maps\\paint.bmp"));
+    EXPECT_FALSE(isSameFile(game.path() + "maps/gone.bmp", game.path() + "maps\\gone.bmp"));
+}
+
 TEST(DeleteFile, DeletesOnlyAPlainFile)
 {
     TempFolder game;

@@ -214,6 +214,8 @@ TEST_P(RenameTest, RenamesWithANonEmptyAnswerAndAlwaysWritesTheCarList)
 
 INSTANTIATE_TEST_SUITE_P(Answers, RenameTest,
                          testing::Values(RenameCase{"Name", true, QString("Roadster"), "Roadster"},
+                                         RenameCase{"NameOutsideWindows1252", true, QString::fromUtf8("Dacia \u0163"),
+                                                    "Dacia ?"},
                                          RenameCase{"Empty", true, QString(), "Speedster"},
                                          RenameCase{"Cancel", true, std::nullopt, "Speedster"},
                                          RenameCase{"NoCarSelected", false, std::nullopt, "Speedster"}),

@@ -48,7 +48,8 @@ TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)
         EXPECT_EQ(form->ComboBox1->itemText(row).toStdString(), czech[row]);
         EXPECT_EQ(form->ListBox12->item(row)->text().toStdString(), czech[row]);
     }
-    EXPECT_TRUE(form->ListBox12->selectedItems().isEmpty());
+    ASSERT_EQ(form->ListBox12->selectedItems().size(), 1);  // the selection stays
+    EXPECT_EQ(form->ListBox12->row(form->ListBox12->selectedItems().first()), 5);
     EXPECT_EQ(form->SpeedButton4->text(), "Seznam aut");
     EXPECT_EQ(form->SpeedButton3->text(), "Setup-soubor\nvytvorit");
     EXPECT_EQ(form->ComboBox1->placeholderText(), textIn(Language::Czech, TextSlot::StockCarPrompt));

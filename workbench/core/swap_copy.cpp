@@ -22,7 +22,9 @@ public:
     {
         if (source.empty() || name.empty())
             return;
-        if (!platform::copyFile(source, gamePath(folder, name)) &&
+        const std::string target = gamePath(folder, name);
+        // A file chosen where it belongs (a maps file of the game's own "maps") is in place already.
+        if (!platform::copyFile(source, target) && !platform::isSameFile(source, target) &&
             std::find(failed_.begin(), failed_.end(), source) == failed_.end())
             failed_.push_back(source);
     }

@@ -150,6 +150,8 @@ enum class TextSlot {
     Help23Language,
     Help24SevenZipFolder,
     CopyFailedMessage,  // after a swap that could not copy every file; their list follows
+    NoStockCarReplacedMessage,   // after a swap onto header rows only
+    UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
     Count
 };
 
