@@ -1,6 +1,7 @@
 // A swap of a 50 MB model and eleven 2 MB maps files onto 20 stock cars through the swap's copy
 // routine, side by side with /bin/cp started once for each target file of the same swap. The
 // swap's time is reported as a multiple of cp's after the table.
+#include "bench/random_file.h"
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
 #include "workbench/shared/stock_car_catalogue.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <spawn.h>
 #include <stdexcept>
@@ -27,14 +27,6 @@ constexpr int kMapsFileCount = 11;
 constexpr std::size_t kModelBytes = 50u << 20;
 constexpr std::size_t kMapsFileBytes = 2u << 20;
 
-void writeRandomFile(const std::string& path, std::size_t size, std::mt19937_64& random)
-{
-    std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
-    for (std::uint64_t& word : words)
-        word = random();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(words.data()), std::streamsize(size));
-}
-
 // A game folder with "models" and "maps", the chosen files beside it, and the swap onto the
 // first 20 car rows of the catalogue; removed at the end of the run.
 class SwapFixture {
@@ -47,10 +39,10 @@ public:
 
         std::mt19937_64 random(42);
         sources_.model = root_ + "chosen/new.4ds";
-        writeRandomFile(sources_.model, kModelBytes, random);
+        bench::writeRandomFile(sources_.model, kModelBytes, random);
         for (int i = 0; i < kMapsFileCount; ++i) {
             sources_.mapsFiles.push_back(root_ + "chosen/paint" + std::to_string(i) + ".bmp");
-            writeRandomFile(sources_.mapsFiles.back(), kMapsFileBytes, random);
+            bench::writeRandomFile(sources_.mapsFiles.back(), kMapsFileBytes, random);
         }
         for (int index = 0; static_cast<int>(targets_.stockCars.size()) < kStockCarCount; ++index)
             if (!stockcars::isHeaderRow(index))

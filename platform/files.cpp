@@ -54,30 +54,51 @@ bool copyContents(int source, ReplacementFile& target)
     }
 }
 
+// An open plain file, or an empty descriptor when the name holds none.
+UniqueFd openPlainFile(const std::string& hostName, struct stat& info)
+{
+    UniqueFd file(hostName.empty() ? -1 : ::open(hostName.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+        file.reset();
+    return file;
+}
+
 }  // namespace
 
 bool copyFile(const std::string& source, const std::string& target)
 {
-    const std::string from = hostPath(source);
+    struct stat from, to;
+    if (statOf(source, from) && statOf(target, to) && from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+        return false;  // the source itself, under any name
+    return joinFiles({source}, target);
+}
+
+bool joinFiles(const std::vector<std::string>& sources, const std::string& target)
+{
     const std::string to = hostPath(target);
-    if (from.empty() || to.empty())
-        return false;
+    struct stat info;
+    if (sources.empty() || to.empty() || (::stat(to.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
+        return false;  // a folder is not overwritten
+    std::vector<UniqueFd> inputs;
+    mode_t firstSourceMode = 0;
+    for (const std::string& source : sources) {
+        inputs.push_back(openPlainFile(hostPath(source), info));
+        if (!inputs.back())
+            return false;
+        if (inputs.size() == 1)
+            firstSourceMode = info.st_mode;
+    }
 
-    const UniqueFd input(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat sourceInfo;
-    if (!input || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
+    ReplacementFile joined(to, firstSourceMode & 0777);
+    if (!joined.ok())
         return false;
-    struct stat targetInfo;
-    if (::stat(to.c_str(), &targetInfo) == 0 &&
-        (!S_ISREG(targetInfo.st_mode) ||
-         (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)))
-        return false;  // a folder is not overwritten, nor the source itself
-
-    // The copy keeps the source's permission bits, so a copied program stays executable.
-    ReplacementFile copy(to, sourceInfo.st_mode & 0777);
-    // Game files are copied as cp copies them, without waiting for the disk; the rename still
-    // keeps an interrupted copy from leaving half a file.
-    return copy.ok() && copyContents(input.get(), copy) && copy.commit(ReplacementFile::Flush::Skip);
+    for (const UniqueFd& input : inputs) {
+        if (!copyContents(input.get(), joined))
+            return false;
+    }
+    // Game files and packages are written as cp writes them, without waiting for the disk;
+    // the rename still keeps an interrupted copy from leaving half a file.
+    return joined.commit(ReplacementFile::Flush::Skip);
 }
 
 bool isSameFile(const std::string& first, const std::string& second)

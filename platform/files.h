@@ -15,6 +15,13 @@ bool copyFile(const std::string& source, const std::string& target);
 // Whether both paths name the same existing file, under any names.
 bool isSameFile(const std::string& first, const std::string& second);
 
+// Joins the sources byte for byte, in their order, into a file that replaces target, written
+// as copyFile writes; the target takes the permission bits of the first source, so a program
+// joined from an executable module stays executable. A target that is one of the sources is
+// replaced by the joined bytes. Never throws: false for no source, a missing source, an empty
+// name, a missing target folder or a target that is a folder.
+bool joinFiles(const std::vector<std::string>& sources, const std::string& target);
+
 // Deletes a plain file; false when there is none or it cannot be deleted.
 bool deleteFile(const std::string& path);
 

@@ -81,19 +81,27 @@ bool isExecutableFile(const std::string& path)
 // PATH holds none.
 std::string searchPath(const std::string& name)
 {
-    const char* searchList = std::getenv("PATH");
-    for (std::string_view rest = searchList ? searchList : ""; !rest.empty();) {
-        const std::size_t colon = std::min(rest.find(':'), rest.size());
-        const std::string folder(rest.substr(0, colon));
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    for (const std::string& folder : searchPathFolders()) {
+        const std::string candidate = folder + "/" + name;
         if (isExecutableFile(candidate))
             return candidate;
-        rest.remove_prefix(std::min(colon + 1, rest.size()));
     }
     return name;
 }
 
 }  // namespace
+
+std::vector<std::string> searchPathFolders()
+{
+    std::vector<std::string> folders;
+    const char* searchList = std::getenv("PATH");
+    for (std::string_view rest = searchList ? searchList : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        folders.emplace_back(colon == 0 ? std::string_view(".") : rest.substr(0, colon));
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return folders;
+}
 
 std::string winePrefix()
 {

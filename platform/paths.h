@@ -1,6 +1,7 @@
 #pragma once
 // Paths as the programs build them (Windows style, "\" or "/") turned into host paths.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,9 @@ std::string fileNameOf(const std::string& programPath);
 // folder the game folder). An argv[0] without "/" is looked up on PATH; the current folder
 // stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
+
+// The folders of PATH in their order; an empty entry stands for the current folder ".".
+std::vector<std::string> searchPathFolders();
 
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();

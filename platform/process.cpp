@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <iterator>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -48,10 +50,14 @@ public:
     {
         ::posix_spawn_file_actions_adddup2(&actions_, descriptor.get(), stream);
     }
+    void changeFolder(const std::string& folder)
+    {
+        ::posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
+    }
 
     // The child's id, or nullopt when the program cannot be executed (missing, not
     // executable): posix_spawnp reports that itself.
-    std::optional<pid_t> spawn(const std::vector<std::string>& argv)
+    std::optional<pid_t> spawn(const std::vector<std::string>& argv, const posix_spawnattr_t* attributes = nullptr)
     {
         if (argv.empty())
             return std::nullopt;
@@ -60,7 +66,7 @@ public:
             arguments.push_back(const_cast<char*>(argument.c_str()));
         arguments.push_back(nullptr);
         pid_t child = 0;
-        if (::posix_spawnp(&child, arguments[0], &actions_, nullptr, arguments.data(), environ) != 0)
+        if (::posix_spawnp(&child, arguments[0], &actions_, attributes, arguments.data(), environ) != 0)
             return std::nullopt;
         return child;
     }
@@ -69,11 +75,61 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
-void waitFor(pid_t child)
+// The child's wait status.
+int waitFor(pid_t child)
 {
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    return status;
 }
+
+constexpr int kTerminalSignals[] = {SIGINT, SIGQUIT};
+
+// The terminal's interrupt and quit signals ignored for as long as it lives.
+class TerminalSignalsIgnored {
+public:
+    TerminalSignalsIgnored()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        for (std::size_t i = 0; i < std::size(kTerminalSignals); ++i)
+            ::sigaction(kTerminalSignals[i], &ignore, &previous_[i]);
+    }
+    ~TerminalSignalsIgnored()
+    {
+        for (std::size_t i = 0; i < std::size(kTerminalSignals); ++i)
+            ::sigaction(kTerminalSignals[i], &previous_[i], nullptr);
+    }
+    TerminalSignalsIgnored(const TerminalSignalsIgnored&) = delete;
+    TerminalSignalsIgnored& operator=(const TerminalSignalsIgnored&) = delete;
+
+private:
+    struct sigaction previous_[std::size(kTerminalSignals)];
+};
+
+// Start-up attributes that give a child the default handling of the terminal's signals.
+class DefaultTerminalSignals {
+public:
+    DefaultTerminalSignals()
+    {
+        ::posix_spawnattr_init(&attributes_);
+        sigset_t signals;
+        ::sigemptyset(&signals);
+        for (const int signal : kTerminalSignals)
+            ::sigaddset(&signals, signal);
+        ::posix_spawnattr_setsigdefault(&attributes_, &signals);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~DefaultTerminalSignals() { ::posix_spawnattr_destroy(&attributes_); }
+    DefaultTerminalSignals(const DefaultTerminalSignals&) = delete;
+    DefaultTerminalSignals& operator=(const DefaultTerminalSignals&) = delete;
+
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
 
 // Reads both pipes as data comes, so that a child filling one of them never waits for us.
 void drain(const UniqueFd& output, const UniqueFd& error, std::string& outputText, std::string& errorText)
@@ -121,8 +177,25 @@ ProcessOutput runCaptured(const std::vector<std::string>& argv)
 
     result.started = true;
     drain(output.readEnd, error.readEnd, result.standardOutput, result.standardError);
-    waitFor(*child);
+    result.exitCode = exitCodeOf(waitFor(*child));
     return result;
+}
+
+int exitCodeOf(int waitStatus)
+{
+    return WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
+}
+
+std::optional<int> runAndWait(const std::vector<std::string>& argv, const std::string& workingFolder)
+{
+    SpawnActions actions;
+    actions.changeFolder(workingFolder);
+    const DefaultTerminalSignals childSignals;
+    const TerminalSignalsIgnored ignored;
+    const std::optional<pid_t> child = actions.spawn(argv, childSignals.get());
+    if (!child)
+        return std::nullopt;
+    return exitCodeOf(waitFor(*child));
 }
 
 bool startDetached(const std::vector<std::string>& argv)

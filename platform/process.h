@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,14 +7,25 @@ namespace platform {
 
 struct ProcessOutput {
     bool started = false;
+    int exitCode = -1;  // as exitCodeOf gives it; -1 when the program did not start
     std::string standardOutput;
     std::string standardError;
 };
+
+// A program's exit code from its wait status, as a shell gives it: 128 + the signal's number
+// when a signal ended the program.
+int exitCodeOf(int waitStatus);
 
 // Starts a program with standard output and standard error on two pipes and no standard
 // input, drains both, waits for it to end. No shell stands between: argv[0] is the program
 // (searched on PATH when it holds no "/").
 ProcessOutput runCaptured(const std::vector<std::string>& argv);
+
+// Starts a program in workingFolder (a host path) with the standard streams of this process and
+// waits for it to end; its exit code, or nullopt when it could not be started. As system() does,
+// this process ignores the terminal's interrupt and quit signals while it waits, so that it
+// outlives the program that they end; the program itself gets them as usual.
+std::optional<int> runAndWait(const std::vector<std::string>& argv, const std::string& workingFolder);
 
 // Starts a program with its standard streams on /dev/null and does not wait for it; its end is
 // reaped on the side, so that no zombie stays behind. False when it could not be started.

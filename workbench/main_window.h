@@ -183,7 +183,7 @@ public:
     std::string chosenModelPath_;
     PairedFileList swapMapsFiles_;  // ListBox2 over ListBox1
     std::string chosenDamageModelPath_;
-    std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of StockCarEntry::sounds()
+    std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of stockcars::soundFiles()
     std::string chosenTablesPath_;
     std::string duplicatedCarName_;
     // The rows of ListBox12 that "übernehmen" applied for the swap page's swap, ascending; while

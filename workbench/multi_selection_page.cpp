@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,8 +6,8 @@
 #include "platform/number.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/core/maps_list_file.h"
 #include "workbench/core/swap_copy.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>

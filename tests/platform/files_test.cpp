@@ -16,17 +16,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-// Every entry below folder, hidden ones too, with the content of each file.
-std::map<std::string, std::string> snapshotOf(const TempFolder& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
-        const std::string name = fs::relative(entry.path(), folder.path()).string();
-        entries[name] = entry.is_regular_file() && !entry.is_symlink() ? folder.readFile(name) : "";
-    }
-    return entries;
-}
-
 TEST(CopyFile, OverwritesTheTargetAndLeavesNoTemporaryFile)
 {
     TempFolder game;
@@ -34,8 +23,8 @@ TEST(CopyFile, OverwritesTheTargetAndLeavesNoTemporaryFile)
     game.writeFile("models/Target.4DS", "old model");
     ASSERT_TRUE(copyFile(game.path() + "source.4ds", game.path() + "MODELS\\target.4ds"));
     const std::map<std::string, std::string> expected = {
-        {"models", ""}, {"models/Target.4DS", "new model"}, {"source.4ds", "new model"}};
-    EXPECT_EQ(snapshotOf(game), expected);
+        {"models/", ""}, {"models/Target.4DS", "new model"}, {"source.4ds", "new model"}};
+    EXPECT_EQ(game.entries(), expected);
 }
 
 TEST(CopyFile, CopiesALargeFileByteForByte)
@@ -81,10 +70,64 @@ TEST(CopyFile, FailsAndChangesNothingWhenItCannotCopy)
         game.writeFile("target.4ds", "old");
         fs::create_directory(game.path() + "models");
         fs::create_directory_symlink(".", game.path() + "same");
-        const std::map<std::string, std::string> before = snapshotOf(game);
+        const std::map<std::string, std::string> before = game.entries();
         const auto path = [&](const std::string& name) { return name.empty() ? name : game.path() + name; };
         EXPECT_FALSE(copyFile(path(c.source), path(c.target))) << c.source << " -> " << c.target;
-        EXPECT_EQ(snapshotOf(game), before) << c.source << " -> " << c.target;
+        EXPECT_EQ(game.entries(), before) << c.source << " -> " << c.target;
+    }
+}
+
+TEST(JoinFiles, JoinsTheSourcesInOrderAndTakesTheFirstSourcesPermissionBits)
+{
+    TempFolder sevenZip;
+    const std::string module("MZ\0\x1A\xFF", 5);  // a NUL and an end-of-file mark are plain bytes
+    sevenZip.writeFile("7zS.sfx", module);
+    sevenZip.writeFile("config.txt", ";!@Install@!UTF-8!\r\n");
+    sevenZip.writeFile("setup.7z", "7z archive");
+    sevenZip.writeFile("SETUP.EXE", "old package");
+    fs::permissions(sevenZip.path() + "7zS.sfx", fs::perms::owner_all);
+    fs::permissions(sevenZip.path() + "config.txt", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(joinFiles({sevenZip.path() + "7zS.sfx", sevenZip.path() + "CONFIG.TXT", sevenZip.path() + "setup.7z"},
+                          sevenZip.path() + "setup.exe"));
+    EXPECT_EQ(sevenZip.readFile("SETUP.EXE"), module + ";!@Install@!UTF-8!\r\n7z archive");
+    EXPECT_FALSE(sevenZip.exists("setup.exe"));
+    EXPECT_NE(fs::status(sevenZip.path() + "SETUP.EXE").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST(JoinFiles, ATargetThatIsASourceGetsTheJoinedBytes)
+{
+    TempFolder folder;
+    folder.writeFile("a.bin", "first");
+    folder.writeFile("b.bin", "second");
+    ASSERT_TRUE(joinFiles({folder.path() + "a.bin", folder.path() + "b.bin"}, folder.path() + "a.bin"));
+    EXPECT_EQ(folder.readFile("a.bin"), "firstsecond");
+}
+
+TEST(JoinFiles, FailsAndChangesNothingWhenItCannotJoin)
+{
+    struct Case {
+        std::vector<std::string> sources;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {{}, "joined.bin"},
+        {{"a.bin", "missing.bin", "b.bin"}, "joined.bin"},
+        {{"a.bin", "folder"}, "joined.bin"},
+        {{"a.bin", "b.bin"}, "folder"},
+        {{"a.bin", "b.bin"}, "no folder\\joined.bin"},
+        {{"a.bin", "b.bin"}, ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.writeFile("a.bin", "first");
+        folder.writeFile("b.bin", "second");
+        fs::create_directory(folder.path() + "folder");
+        const std::map<std::string, std::string> before = folder.entries();
+        std::vector<std::string> sources;
+        for (const std::string& source : c.sources)
+            sources.push_back(folder.path() + source);
+        EXPECT_FALSE(joinFiles(sources, c.target.empty() ? c.target : folder.path() + c.target)) << c.target;
+        EXPECT_EQ(folder.entries(), before) << c.target;
     }
 }
 

@@ -113,6 +113,14 @@ TEST(ProgramFolder, IsTheAbsoluteFolderOfArgv0WithoutResolvingLinks)
         EXPECT_EQ(platform::programFolder(c.given), c.expected) << c.given;
 }
 
+TEST(SearchPathFolders, AreThoseOfPathWithTheCurrentFolderForAnEmptyEntry)
+{
+    ScopedVariable searchPath("PATH", "/usr/local/bin::/usr/bin");
+    EXPECT_EQ(platform::searchPathFolders(), (std::vector<std::string>{"/usr/local/bin", ".", "/usr/bin"}));
+    ScopedVariable noSearchPath("PATH", std::nullopt);
+    EXPECT_EQ(platform::searchPathFolders(), std::vector<std::string>());
+}
+
 TEST(DisplayPath, ShowsEverySeparatorAsSlash)
 {
     EXPECT_EQ(platform::displayPath("C:\\Games\\Mafia/tolvane\\cars\\carlist.sav"),

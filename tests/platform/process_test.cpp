@@ -1,7 +1,11 @@
 #include "platform/process.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+using platform::runAndWait;
 using platform::runCaptured;
 
 namespace {
@@ -33,14 +37,63 @@ TEST(RunCaptured, DrainsLargeOutputOnBothStreams)
     EXPECT_EQ(result.standardError, std::string(3'000'000, 'e'));
 }
 
+TEST(RunCaptured, ReportsTheExitCodeOrTheSignal)
+{
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 0"}).exitCode, 0);
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 7"}).exitCode, 7);
+    EXPECT_EQ(runCaptured({"sh", "-c", "kill -TERM $$"}).exitCode, 128 + 15);
+}
+
+TEST(RunAndWait, ReportsTheExitCodeOrTheSignal)
+{
+    EXPECT_EQ(runAndWait({"sh", "-c", "exit 0"}, "."), 0);
+    EXPECT_EQ(runAndWait({"sh", "-c", "exit 7"}, "."), 7);
+    EXPECT_EQ(runAndWait({"sh", "-c", "kill -KILL $$"}, "."), 128 + 9);
+}
+
 TEST(RunCaptured, ReportsAProgramThatCannotStart)
 {
     for (const std::string program : {"tolvane-no-such-program", "/nonexistent/cmd", "/dev/null"}) {
         const platform::ProcessOutput result = runCaptured({program});
         EXPECT_FALSE(result.started) << program;
+        EXPECT_EQ(result.exitCode, -1) << program;
         EXPECT_EQ(result.standardOutput, "") << program;
         EXPECT_EQ(result.standardError, "") << program;
     }
+}
+
+TEST(RunCaptured, GivesTheExitCodeAsAShellDoes)
+{
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 0"}).exitCode, 0);
+    EXPECT_EQ(runCaptured({"sh", "-c", "exit 3"}).exitCode, 3);
+    EXPECT_EQ(runCaptured({"sh", "-c", "kill -TERM $$"}).exitCode, 128 + SIGTERM);
+    EXPECT_EQ(runCaptured({"tolvane-no-such-program"}).exitCode, -1);
+}
+
+TEST(RunAndWait, RunsInTheWorkingFolderAndGivesTheExitCode)
+{
+    const testing_support::TempFolder folder;
+    EXPECT_EQ(runAndWait({"sh", "-c", "pwd -P > here; exit 5"}, folder.path()), 5);
+    EXPECT_EQ(folder.readFile("here"), folder.path().substr(0, folder.path().size() - 1) + "\n");
+}
+
+TEST(RunAndWait, ReportsAProgramThatCannotStart)
+{
+    const testing_support::TempFolder folder;
+    for (const std::string program : {"tolvane-no-such-program", "/nonexistent/cmd", "/dev/null"})
+        EXPECT_EQ(runAndWait({program}, folder.path()), std::nullopt) << program;
+    EXPECT_EQ(runAndWait({"sh", "-c", "exit 0"}, folder.path() + "missing"), std::nullopt);
+}
+
+// An interrupt from the terminal reaches the whole foreground group: the program ends on it, and
+// the waiting process outlives it to clean up after it.
+TEST(RunAndWait, LeavesTheTerminalsInterruptToTheProgram)
+{
+    const testing_support::TempFolder folder;
+    EXPECT_EQ(runAndWait({"sh", "-c", "kill -INT $PPID; kill -INT $$; exit 0"}, folder.path()), 128 + SIGINT);
+    struct sigaction afterwards;
+    ::sigaction(SIGINT, nullptr, &afterwards);
+    EXPECT_EQ(afterwards.sa_handler, SIG_DFL);
 }
 
 }  // namespace

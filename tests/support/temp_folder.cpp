@@ -1,5 +1,6 @@
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,9 +43,33 @@ std::string TempFolder::readFile(const std::string& relativePath) const
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> TempFolder::namesIn(const std::string& relativeFolder) const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(path_) / relativeFolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool TempFolder::exists(const std::string& relativePath) const
 {
     return fs::exists(fs::path(path_) / relativePath);
+}
+
+std::map<std::string, std::string> TempFolder::entries() const
+{
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_)) {
+        const std::string name = fs::relative(entry.path(), path_).string();
+        if (entry.is_symlink())
+            found[name] = "";
+        else if (entry.is_directory())
+            found[name + "/"] = "";
+        else
+            found[name] = readFile(name);
+    }
+    return found;
 }
 
 }  // namespace testing_support

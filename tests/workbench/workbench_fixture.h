@@ -28,7 +28,7 @@ protected:
         start();
     }
 
-    GameFolder game;
+    GameFolder game{GameFolder::Layout::WorkbenchPlaced};
 
 private:
     std::unique_ptr<ScriptedDialogs> ownedDialogs_ = std::make_unique<ScriptedDialogs>();

@@ -31,9 +31,9 @@ int main(int argc, char* argv[])
         for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
             if (!model->empty())
                 writePlaceholder(game / "models" / *model, "stock model " + *model + "\n");
-        for (const std::string* sound : car.sounds())
-            if (!sound->empty())
-                writePlaceholder(game / "sounds" / *sound, "stock sound " + *sound + "\n");
+        for (const std::string& sound : stockcars::soundFiles(car))
+            if (!sound.empty())
+                writePlaceholder(game / "sounds" / sound, "stock sound " + sound + "\n");
     }
     writePlaceholder(game / "tables" / "vehicles.bin", "stock vehicles table\n");
     fs::create_directories(game / "maps");

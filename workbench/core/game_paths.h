@@ -1,21 +1,9 @@
 #pragma once
 // The places in the game folder that several pages of the workbench use.
-#include <string>
+#include "workbench/shared/car_list_paths.h"
 
 namespace workbench {
 
 inline constexpr const char* kSettingsFile = "tolvane\\tolvane.ini";
-inline constexpr const char* kWorkingFolder = "tolvane";
-inline constexpr const char* kCarListFolder = "tolvane\\cars";
-inline constexpr const char* kCarListFile = "tolvane\\cars\\carlist.sav";
-
-// The maps list file of a stock car index, relative to the game folder.
-std::string mapsListFile(const std::string& stockCarIndexText);
-
-// Creates the folder when it is missing; throws the input/output error when it cannot.
-void createFolderIfMissing(const std::string& path);
-
-// Creates the working folder and the car list folder in the game folder where missing.
-void createCarListFolders(const std::string& gameFolder);
 
 }  // namespace workbench

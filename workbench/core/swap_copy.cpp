@@ -86,9 +86,9 @@ std::vector<std::string> copySwapFiles(const std::string& gameFolder, const Swap
                                          [](const std::string& sound) { return !sound.empty(); });
     if (soundChosen)
         copier.createFolder("sounds");
-    const auto targetSounds = lastCar.sounds();
+    const auto targetSounds = stockcars::soundFiles(lastCar);
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
-        copier.copyChosen(sources.sounds[sound], "sounds", *targetSounds[sound]);
+        copier.copyChosen(sources.sounds[sound], "sounds", targetSounds[sound]);
 
     return std::move(copier).failed();
 }

@@ -14,7 +14,7 @@ struct SwapSources {
     std::string model = {};
     std::vector<std::string> mapsFiles = {};
     std::string damageModel = {};
-    std::array<std::string, stockcars::kSoundCount> sounds = {};  // in the order of StockCarEntry::sounds()
+    std::array<std::string, stockcars::kSoundCount> sounds = {};  // in the order of stockcars::soundFiles()
     std::string tablesFile = {};
 };
 

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
 #include <algorithm>
@@ -25,12 +25,6 @@ bool anotherStockCarHasSameModel(const std::string& gameFolder, int stockCarInde
         if (other != stockCarIndex && modelFile1Size(gameFolder, other) == size)
             return true;
     return false;
-}
-
-// A maps list file line names a file directly in the game's "maps" folder or nothing.
-bool namesFileInMapsFolder(const std::string& name)
-{
-    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
 }
 
 // The names that the maps list files of the other rows hold; a row of the same ID shares the

@@ -6,6 +6,10 @@
 
 namespace workbench {
 
+// A maps file name taken from a package or a maps list file names a file directly in the game's
+// "maps" folder only when it is a bare file name: not empty and without "\", "/" or ":".
+bool namesFileInMapsFolder(const std::string& name);
+
 // Replaces the maps list file of the index; throws platform::FileCreateError when it cannot.
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
                        const std::vector<std::string>& names);

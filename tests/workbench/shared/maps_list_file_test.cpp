@@ -1,5 +1,5 @@
 // The maps list files in the car list folder.
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include "platform/errors.h"
 #include "tests/support/temp_folder.h"
@@ -32,6 +32,14 @@ TEST(MapsListFile, WritesOneWindows1252LinePerNameEachEndedByCrLf)
         EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), each.bytes) << each.names.size() << " names";
         EXPECT_EQ(readMapsListFile(game.path(), "88"), each.names);
     }
+}
+
+TEST(MapsListFile, OnlyABareFileNameNamesAFileInTheMapsFolder)
+{
+    for (const char* name : {"paint.bmp", "no extension", "r\xC3\xA4" "der.tga"})
+        EXPECT_TRUE(workbench::namesFileInMapsFolder(name)) << name;
+    for (const char* name : {"", "..\\paint.bmp", "../paint.bmp", "sub\\paint.bmp", "C:paint.bmp", "paint.bmp/"})
+        EXPECT_FALSE(workbench::namesFileInMapsFolder(name)) << name;
 }
 
 TEST(MapsListFile, AMissingFileCannotBeRead)

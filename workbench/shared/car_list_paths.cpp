@@ -1,4 +1,4 @@
-#include "workbench/core/game_paths.h"
+#include "workbench/shared/car_list_paths.h"
 
 #include "platform/files.h"
 

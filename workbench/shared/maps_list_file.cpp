@@ -1,10 +1,15 @@
-#include "workbench/core/maps_list_file.h"
+#include "workbench/shared/maps_list_file.h"
 
 #include "platform/codepage.h"
 #include "platform/text_file.h"
-#include "workbench/core/game_paths.h"
+#include "workbench/shared/car_list_paths.h"
 
 namespace workbench {
+
+bool namesFileInMapsFolder(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+}
 
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
                        const std::vector<std::string>& names)

@@ -1,0 +1,99 @@
+#include "installer/core/car_list_update.h"
+
+#include "installer/core/game_folder.h"
+#include "platform/files.h"
+#include "workbench/shared/car_list_paths.h"
+#include "workbench/shared/car_list_rows.h"
+#include "workbench/shared/maps_list_file.h"
+
+namespace installer {
+namespace {
+
+// One update's car name and stock car labels, and the maps list files it writes.
+class CarListUpdate {
+public:
+    CarListUpdate(const InstallChoices& choices, InstallState& state, const std::string& gameFolder)
+        : choices_(choices),
+          state_(state),
+          gameFolder_(gameFolder),
+          name_(carlist::carNameOrDefault(choices.carName)),
+          labels_(stockcars::stockCarList(choices.language))
+    {
+    }
+
+    void recordSelectedCars(carlist::CarList& rows) const
+    {
+        const std::vector<std::string> idsBefore = carlist::idsOf(rows);
+        for (int index : choices_.selectedStockCars) {
+            if (!isCarRow(index))
+                continue;
+            carlist::nameFirstRowOfStockCar(rows, idsBefore, index, label(index), name_);
+            writeMapsList(index);
+        }
+    }
+
+    void recordChosenCar(carlist::CarList& rows) const
+    {
+        const int index = choices_.chosenStockCar;
+        if (!isCarRow(index))
+            return;
+        writeMapsList(index);
+        carlist::nameEveryRowOfStockCar(rows, index, label(index), name_);
+    }
+
+private:
+    // Looks the stock car up; only a car row of the catalogue is recorded.
+    bool isCarRow(int index) const
+    {
+        stockcars::lookupStockCar(index, state_.stockCar);
+        return index >= 0 && index < stockcars::kRowCount && !state_.stockCar.modelFile1.empty();
+    }
+
+    const std::string& label(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+
+    void writeMapsList(int index) const
+    {
+        workbench::writeMapsListFile(gameFolder_, std::to_string(index), state_.installedMapsFiles);
+    }
+
+    const InstallChoices& choices_;
+    InstallState& state_;
+    const std::string& gameFolder_;
+    const std::string name_;
+    const std::vector<std::string>& labels_;
+};
+
+carlist::CarList readCarList(const std::string& carListFile,
+                             const std::function<void(const std::string&)>& showRejectedFile)
+{
+    if (!platform::fileExists(carListFile))
+        return {};
+    carlist::LoadResult loaded = carlist::loadCarList(carListFile);
+    if (loaded.rows)
+        return std::move(*loaded.rows);
+    showRejectedFile(loaded.errorMessage);
+    return {};
+}
+
+}  // namespace
+
+carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& state,
+                                   const std::function<void(const std::string&)>& showRejectedFile)
+{
+    // With its closing separator the game folder joins the shared car list paths as the
+    // workbench's does.
+    const std::string gameFolder = gamePath(choices.gameFolder, "");
+    const std::string carListFile = gameFolder + workbench::kCarListFile;
+    carlist::CarList rows = readCarList(carListFile, showRejectedFile);
+    workbench::createCarListFolders(gameFolder);
+
+    const CarListUpdate update(choices, state, gameFolder);
+    if (choices.selectedStockCars.empty())
+        update.recordChosenCar(rows);
+    else
+        update.recordSelectedCars(rows);
+    carlist::saveCarList(carListFile, rows);
+    return rows;
+}
+
+}  // namespace installer

@@ -1,0 +1,29 @@
+#pragma once
+// The car list update after an install into a game folder that existed: a car list row and a
+// maps list file for each stock car that the car replaced, where the workbench looks for them.
+#include "installer/core/install.h"
+#include "workbench/shared/car_list_file.h"
+
+#include <functional>
+#include <string>
+
+namespace installer {
+
+// Reads the game folder's car list file (a file the reader rejects is reported through
+// showRejectedFile, and the update goes on from an empty list), creates "tolvane" and
+// "tolvane\cars" where missing and records the car under its name ("(no name)" for none):
+// - with rows selected on the multi-choice page, for each selected car row: the first row with
+//   its ID (as text) takes the name, or a row is appended; then its maps list file is written;
+// - otherwise, for the chosen stock car when it is a car row: its maps list file is written; then
+//   every row with its ID (as a number) takes the name, or a row is appended.
+// A header row gets neither row nor maps list file. Each maps list file holds
+// state.installedMapsFiles. The car list file is written last and the rows written are returned;
+// the stock car entry is left at the last row looked up.
+// Throws platform::InOutError for a folder that cannot be made, platform::FileCreateError for a
+// file that cannot be written, platform::ListIndexError for a row without an ID and (for the
+// chosen stock car) platform::ConvertError for an ID that is no number; what was written before
+// stays, and the car list file is then not written.
+carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& state,
+                                   const std::function<void(const std::string&)>& showRejectedFile);
+
+}  // namespace installer

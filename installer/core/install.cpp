@@ -1,0 +1,162 @@
+#include "installer/core/install.h"
+
+#include "installer/core/game_folder.h"
+#include "installer/core/install_offers.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "workbench/shared/car_list_paths.h"
+#include "workbench/shared/maps_list_file.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace installer {
+namespace {
+
+using stockcars::StockCarEntry;
+
+constexpr const char* kBackupFolder = "install_backup";
+
+class CarFileCopier {
+public:
+    explicit CarFileCopier(const InstallChoices& choices) : choices_(choices) {}
+
+    std::string package(const std::string& relativePath) const { return choices_.packageFolder + relativePath; }
+
+    void make(const std::string& folder) const { workbench::createFolderIfMissing(game(folder)); }
+
+    // Copies a package file over folder\name in the game; nothing to do when the player chose no
+    // such file or the stock car has no file of that kind.
+    void install(const std::string& source, const std::string& folder, const std::string& name)
+    {
+        if (source.empty() || name.empty())
+            return;
+        if (!platform::copyFile(source, game(folder + "\\" + name)) &&
+            std::find(notInstalled_.begin(), notInstalled_.end(), source) == notInstalled_.end())
+            notInstalled_.push_back(source);
+    }
+
+    // Keeps the game's folder\name in the backup folder; a stock car need not have the file.
+    void backUp(const std::string& folder, const std::string& name) const
+    {
+        const std::string file = game(folder + "\\" + name);
+        if (name.empty() || !platform::fileExists(file))
+            return;
+        if (!platform::copyFile(file, game(std::string(kBackupFolder) + "\\" + name)))
+            throw BackupError(platform::displayPath(file));
+    }
+
+    std::vector<std::string> notInstalled() && { return std::move(notInstalled_); }
+
+private:
+    std::string game(const std::string& relativePath) const { return gamePath(choices_.gameFolder, relativePath); }
+
+    const InstallChoices& choices_;
+    std::vector<std::string> notInstalled_;
+};
+
+void copyModels(const InstallChoices& choices, StockCarEntry& car, CarFileCopier& copier)
+{
+    if (choices.selectedStockCars.empty()) {
+        copier.install(choices.sourceModel, "models", car.modelFile1);
+    } else {
+        for (int row : choices.selectedStockCars) {
+            stockcars::lookupStockCar(row, car);  // a header row's names are empty: it gets nothing
+            copier.install(choices.sourceModel, "models", car.modelFile1);
+            copier.install(choices.sourceModel, "models", car.modelFile2);
+        }
+    }
+    // From here on the car is the chosen one, or the highest selected row.
+    copier.install(choices.sourceModel, "models", car.modelFile2);
+    copier.install(choices.damageModelSource, "models", car.damageModel);
+}
+
+void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCopier& copier)
+{
+    for (const std::string& name : choices.mapsFiles) {
+        if (!workbench::namesFileInMapsFolder(name))
+            continue;
+        copier.install(copier.package("maps\\" + name), "maps", name);
+        state.installedMapsFiles.push_back(name);
+    }
+
+    const ColourChoice& colour = choices.colour;
+    if (colour.row == ColourChoice::Row::None || choices.mapsFiles.empty() ||
+        !workbench::namesFileInMapsFolder(choices.mapsFiles.front()))
+        return;
+    const std::string& paintFile = choices.mapsFiles.front();
+    copier.install(colour.row == ColourChoice::Row::Standard ? copier.package("maps\\" + paintFile)
+                                                             : copier.package("color\\" + colour.colourFile),
+                   "maps", paintFile);
+}
+
+void copySounds(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)
+{
+    const std::array<std::string, 5> sounds = stockcars::soundFiles(car);
+    if (choices.backUpSounds) {
+        copier.make(kBackupFolder);
+        for (const std::string& sound : sounds)
+            copier.backUp("sounds", sound);
+    }
+    if (choices.installSounds) {
+        copier.make("sounds");
+        for (std::size_t sound = 0; sound < sounds.size(); ++sound) {
+            // The package brings the sounds it has; one it has not got is no failure.
+            const std::string source = copier.package(std::string("sounds\\") + kPackageSounds[sound]);
+            if (platform::fileExists(source))
+                copier.install(source, "sounds", sounds[sound]);
+        }
+    }
+}
+
+void copyTablesFile(const InstallChoices& choices, CarFileCopier& copier)
+{
+    if (choices.backUpTables) {
+        copier.make(kBackupFolder);
+        copier.backUp("tables", "vehicles.bin");
+    }
+    if (choices.installTables) {
+        copier.make("tables");
+        copier.install(copier.package(kTablesFile), "tables", "vehicles.bin");
+    }
+}
+
+}  // namespace
+
+BackupError::BackupError(const std::string& file) : Error("Cannot back up file \"" + file + "\""), file_(file) {}
+
+bool hasAllInformation(const InstallChoices& choices)
+{
+    return choices.chosenStockCar >= 0 || (!choices.selectedStockCars.empty() && !choices.gameFolder.empty());
+}
+
+void createGameFolder(const std::string& gameFolder)
+{
+    platform::createDirectory(gameFolder);
+    platform::createDirectory(gamePath(gameFolder, "models"));
+    platform::createDirectory(gamePath(gameFolder, "maps"));
+}
+
+std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state)
+{
+    CarFileCopier copier(choices);
+    StockCarEntry& car = state.stockCar;
+    // The install starts from the stock car the list shows, also when an earlier install that
+    // failed left the entry at its highest selected row.
+    stockcars::lookupStockCar(choices.chosenStockCar, car);
+
+    if (choices.backUpModels) {
+        copier.make(kBackupFolder);
+        for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
+            copier.backUp("models", *model);
+    }
+    copier.make("models");
+    copier.make("maps");
+    copyModels(choices, car, copier);
+    copyMapsFiles(choices, state, copier);
+    copySounds(choices, car, copier);
+    copyTablesFile(choices, copier);
+    return std::move(copier).notInstalled();
+}
+
+}  // namespace installer

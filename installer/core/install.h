@@ -1,0 +1,84 @@
+#pragma once
+// The install: the package's car copied over the game files of the chosen stock cars, with the
+// backups and optional parts the player asked for.
+#include "platform/errors.h"
+#include "workbench/shared/stock_car_catalogue.h"
+#include "workbench/shared/stock_car_lists.h"
+
+#include <string>
+#include <vector>
+
+namespace installer {
+
+// The row chosen in the colour list: none (the package has no colour files, or a typed text names
+// no row), row 0 "Standard" (the package's own paint file), or one of the package's colour files.
+struct ColourChoice {
+    enum class Row { None, Standard, ColourFile };
+    Row row = Row::None;
+    std::string colourFile = {};  // its name in the package's "color" folder, for Row::ColourFile
+};
+
+// Everything the install and the car list update read: the package and the player's choices.
+struct InstallChoices {
+    std::string gameFolder = {};     // the folder field's text as typed
+    std::string packageFolder = {};  // the installer's own folder, ending in a separator
+
+    // The package as setup.ini and the model variant choice describe it.
+    std::string sourceModel = {};              // full path
+    std::string damageModelSource = {};        // full path, empty when setup.ini names none
+    std::vector<std::string> mapsFiles = {};   // the maps file names, the paint file first
+    std::string carName = {};                  // the name the car list rows get
+
+    // The player's choices.
+    int chosenStockCar = -1;                   // the row chosen in the stock car list, -1 for none
+    std::vector<int> selectedStockCars = {};   // the rows selected on the multi-choice page, ascending
+    bool backUpModels = false;                 // the model backup offered and answered "ja"
+    ColourChoice colour = {};
+    bool installSounds = false;
+    bool backUpSounds = false;
+    bool installTables = false;
+    bool backUpTables = false;
+    stockcars::Language language = stockcars::Language::German;  // the stock car labels of new rows
+};
+
+// What the wizard keeps from one install to the next.
+struct InstallState {
+    // The current stock car entry; an install onto selected rows leaves it at the highest of them.
+    stockcars::StockCarEntry stockCar = {};
+    // The name of every maps file that the installs of this run put into "maps", in order; the car
+    // list update writes it as each recorded stock car's maps list file.
+    std::vector<std::string> installedMapsFiles = {};
+};
+
+// A game file that the player asked to keep could not be saved into "install_backup"; the
+// install stops before anything overwrites it.
+class BackupError : public platform::Error {
+public:
+    explicit BackupError(const std::string& file);
+    const std::string& file() const { return file_; }  // the game file, as shown to a person
+
+private:
+    std::string file_;
+};
+
+// A stock car is named: one chosen in the list (any row), or rows selected on the multi-choice
+// page with a game folder given.
+bool hasAllInformation(const InstallChoices& choices);
+
+// Creates a game folder that does not exist, with its "models" and "maps"; throws
+// platform::InOutError when a folder cannot be created (the folders made before stay).
+void createGameFolder(const std::string& gameFolder);
+
+// Copies the car into the game folder, overwriting, in this order: the model backup; the model
+// over the model files of the chosen stock car, or of every selected car row (the damage model
+// and the sounds then go to the highest selected row only); the damage model; the maps files;
+// the chosen colour over the paint file; the sound backup and the sounds; the tables backup and
+// the tables file. A maps file name that is no bare file name is neither copied nor listed.
+// Returns the full path of every package file that the player's choices name and that could not
+// be installed (missing from the package, or its copy failed), once each in the order of the
+// failures; a file of a kind that the stock car has not got is not copied, and that is no failure.
+// Throws BackupError when a backup fails and platform::InOutError when a folder cannot be made;
+// the copies made before stay.
+std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state);
+
+}  // namespace installer
