@@ -61,6 +61,10 @@ public:
     // The bytes of a text with its length in front.
     std::string_view storedText() { return take(u16()); }
 
+    std::size_t position() const { return position_; }
+    // The bytes read since the position given.
+    std::string_view readSince(std::size_t start) const { return bytes_.substr(start, position_ - start); }
+
 private:
     static std::uint32_t byteAt(std::string_view field, std::size_t i)
     {
@@ -106,17 +110,16 @@ void readRows(std::string_view bytes, CarList* rows)
             row->caption = decodedText(caption);
             row->subItems.reserve(std::min<std::size_t>(subItemCount, kTextSubItems));
         }
-        for (std::uint16_t subItem = 0; subItem < subItemCount; ++subItem) {
+        for (std::uint16_t subItem = 0; subItem < std::min<std::size_t>(subItemCount, kTextSubItems); ++subItem) {
             const std::string_view stored = in.storedText();
-            if (!row)
-                continue;
-            if (subItem < kTextSubItems) {
+            if (row)
                 row->subItems.push_back(decodedText(stored));
-            } else {
-                ++row->further.count;
-                appendStoredText(row->further.bytes, stored);
-            }
         }
+        const std::size_t furtherStart = in.position();
+        for (std::size_t subItem = kTextSubItems; subItem < subItemCount; ++subItem)
+            in.storedText();
+        if (row && subItemCount > kTextSubItems)
+            row->further = {subItemCount - kTextSubItems, std::string(in.readSince(furtherStart))};
     }
 }
 
