@@ -6,6 +6,7 @@
 #include "workbench/core/car_list_sort.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/uninstall.h"
+#include "workbench/widget_events.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -23,8 +24,9 @@ void TForm1::connectCarListPage()
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { ListView1ColumnClick(column); }); });
     bindClick(Button63, &TForm1::Button63Click);
-    // A double click on a row uninstalls that row's car; its first click has selected it.
-    connect(ListView1, &QTableWidget::cellDoubleClicked, this, [this] { guarded([this] { Button63Click(); }); });
+    // A double click anywhere in the list uninstalls the selected car: its first click has
+    // selected the row under it, or none over the empty area.
+    onDoubleClick(ListView1->viewport(), [this] { guarded([this] { Button63Click(); }); });
     bindClick(Button64, &TForm1::Button64Click);
     bindClick(Button65, &TForm1::Button65Click);
     bindClick(Button66, &TForm1::Button66Click);

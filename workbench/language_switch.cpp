@@ -67,8 +67,13 @@ void TForm1::RadioButtonClick()
 void TForm1::TntComboBox1Change()
 {
     const int chosen = TntComboBox1->currentIndex();
-    if (chosen >= 0 && chosen < languages::kLanguageCount)
-        languageButtons()[chosen]->setChecked(true);  // runs the switch when the button was not checked
+    if (chosen < 0 || chosen >= languages::kLanguageCount)
+        return;
+    QRadioButton* button = languageButtons()[chosen];
+    if (!button->isChecked())
+        button->setChecked(true);  // runs the switch
+    else if (languageCode_ != texts::languageCode(static_cast<Language>(chosen)))
+        RadioButtonClick();  // the button checked in the design, while a saved code applied no language
 }
 
 std::array<QRadioButton*, languages::kLanguageCount> TForm1::languageButtons() const

@@ -70,6 +70,17 @@ TEST_F(LanguageSwitchTest, KeepsTheChosenStockCarChosen)
     EXPECT_EQ(form->ComboBox1->currentText(), "Velmo Speedster (silber)");
 }
 
+TEST_F(LanguageSwitchTest, AfterASavedCodeThatAppliedNoLanguageChoosingGermanAppliesIt)
+{
+    startIn("xx");
+    ASSERT_TRUE(form->RadioButton1->isChecked());  // as in the design
+    ASSERT_TRUE(form->slot(TextSlot::IncompleteMessage).isEmpty());
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->languageCode_, "de");
+    EXPECT_EQ(form->slot(TextSlot::IncompleteMessage), textIn(Language::German, TextSlot::IncompleteMessage));
+    EXPECT_EQ(form->ListBox12->count(), 208);
+}
+
 TEST_F(LanguageSwitchTest, ChoosingTheLanguageInForceChangesNothing)
 {
     game.writeFile("tolvane/cars/carlist.sav", std::string("LVF\0\0", 5));
