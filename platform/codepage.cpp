@@ -131,4 +131,9 @@ std::string utf8ToCp1252(const std::string& text)
     return bytes;
 }
 
+std::string asStoredInCp1252(const std::string& text)
+{
+    return cp1252ToUtf8(utf8ToCp1252(text));
+}
+
 }  // namespace platform

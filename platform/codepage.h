@@ -12,6 +12,9 @@ std::string cp1252ToUtf8(const std::string& bytes);
 // Invalid UTF-8 sequences become "?" as well.
 std::string utf8ToCp1252(const std::string& text);
 
+// The text as a Windows-1252 file holds it, back in UTF-8: what utf8ToCp1252 turns into "?" is "?".
+std::string asStoredInCp1252(const std::string& text);
+
 // The UTF-8 bytes of one Unicode scalar value (no surrogate, at most U+10FFFF).
 std::string utf8Of(char32_t character);
 

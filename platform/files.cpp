@@ -3,6 +3,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/plain_file.h"
 #include "platform/replacement_file.h"
 #include "platform/unique_fd.h"
 
@@ -80,21 +81,11 @@ std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char 
     return names;
 }
 
-// An open plain file, or an empty descriptor when the name holds none.
-UniqueFd openPlainFile(const std::string& hostName, struct stat& info)
-{
-    UniqueFd file(hostName.empty() ? -1 : ::open(hostName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
-        file.reset();
-    return file;
-}
-
 }  // namespace
 
 bool copyFile(const std::string& source, const std::string& target)
 {
-    struct stat from, to;
-    if (statOf(source, from) && statOf(target, to) && from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+    if (isSameFile(source, target))
         return false;  // the source itself, under any name
     return joinFiles({source}, target);
 }
@@ -106,25 +97,36 @@ bool joinFiles(const std::vector<std::string>& sources, const std::string& targe
     if (sources.empty() || to.empty() || (::stat(to.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
         return false;  // a folder is not overwritten
     std::vector<UniqueFd> inputs;
-    mode_t firstSourceMode = 0;
+    struct stat firstSource = {};
     for (const std::string& source : sources) {
         inputs.push_back(openPlainFile(hostPath(source), info));
         if (!inputs.back())
             return false;
         if (inputs.size() == 1)
-            firstSourceMode = info.st_mode;
+            firstSource = info;
     }
 
-    ReplacementFile joined(to, firstSourceMode & 0777);
+    ReplacementFile joined(to, firstSource.st_mode & 0777);
     if (!joined.ok())
         return false;
     for (const UniqueFd& input : inputs) {
         if (!copyContents(input.get(), joined))
             return false;
     }
+    // A copy keeps its source's modification time, as the Windows copy does; a join is new.
+    const timespec times[2] = {{0, UTIME_OMIT}, firstSource.st_mtim};
+    if (inputs.size() == 1 && ::futimens(joined.descriptor(), times) != 0)
+        return false;
     // Game files and packages are written as cp writes them, without waiting for the disk;
     // the rename still keeps an interrupted copy from leaving half a file.
     return joined.commit(ReplacementFile::Flush::Skip);
+}
+
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo, secondInfo;
+    return statOf(first, firstInfo) && statOf(second, secondInfo) && firstInfo.st_dev == secondInfo.st_dev &&
+           firstInfo.st_ino == secondInfo.st_ino;
 }
 
 bool deleteFile(const std::string& path)

@@ -8,14 +8,19 @@
 namespace platform {
 
 // Copies source over target (overwriting it) through a temporary file and a rename, so an
-// interrupted copy never leaves half a file; the copy keeps the source's permission bits.
-// Never throws: false for a missing source, an empty name, a missing target folder, a target
-// that is a folder, or a copy of a file onto itself (under any name).
+// interrupted copy never leaves half a file; the copy keeps the source's permission bits and
+// modification time. Never throws: false for a missing source or one that is no plain file (a
+// folder, a FIFO: refused at once), an empty name, a missing target folder, a target that is a
+// folder, or a copy of a file onto itself (under any name).
 bool copyFile(const std::string& source, const std::string& target);
+
+// Whether both paths name the same existing file, under any names.
+bool isSameFile(const std::string& first, const std::string& second);
 
 // Joins the sources byte for byte, in their order, into a file that replaces target, written
 // as copyFile writes; the target takes the permission bits of the first source, so a program
-// joined from an executable module stays executable. A target that is one of the sources is
+// joined from an executable module stays executable, and the target of one source alone keeps
+// that source's modification time, as a copy does. A target that is one of the sources is
 // replaced by the joined bytes. Never throws: false for no source, a missing source, an empty
 // name, a missing target folder or a target that is a folder.
 bool joinFiles(const std::vector<std::string>& sources, const std::string& target);

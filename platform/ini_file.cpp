@@ -5,11 +5,10 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/text_file.h"
+#include "platform/line_reader.h"
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -38,29 +37,39 @@ IniLine parseLine(std::string_view line)
     return {IniLine::Kind::Key, trimBlanks(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
-// Where a key stands among the lines of a file.
+// A section or key name as the file holds it (Windows-1252) against one given in UTF-8.
+bool isNamed(std::string_view stored, const std::string& name)
+{
+    return equalsIgnoringCase(cp1252ToUtf8(std::string(stored)), name);
+}
+
+// Where a key stands among the lines of a file's bytes; the lines are numbered from 0.
 struct KeyPlace {
     std::optional<std::size_t> section;  // the first section of that name
     std::optional<std::size_t> key;      // the first line of that key within it
+    std::string_view keyLine;            // that line
     std::size_t lastFilled = 0;          // its last line that is not blank (its header when none)
 };
 
-KeyPlace locate(const std::vector<std::string>& lines, const std::string& section, const std::string& key)
+KeyPlace locate(std::string_view content, const std::string& section, const std::string& key)
 {
     KeyPlace place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const IniLine line = parseLine(lines[i]);
+    LineReader lines(content);
+    for (std::size_t i = 0; const std::optional<std::string_view> text = lines.next(); ++i) {
+        const IniLine line = parseLine(*text);
         if (!place.section) {
-            if (line.kind == IniLine::Kind::Section && equalsIgnoringCase(line.name, section))
+            if (line.kind == IniLine::Kind::Section && isNamed(line.name, section))
                 place.section = place.lastFilled = i;
             continue;
         }
         if (line.kind == IniLine::Kind::Section)
             break;
-        if (!trimBlanks(lines[i]).empty())
+        if (!trimBlanks(*text).empty())
             place.lastFilled = i;
-        if (!place.key && line.kind == IniLine::Kind::Key && equalsIgnoringCase(line.name, key))
+        if (!place.key && line.kind == IniLine::Kind::Key && isNamed(line.name, key)) {
             place.key = i;
+            place.keyLine = *text;
+        }
     }
     return place;
 }
@@ -85,9 +94,8 @@ std::string valueOf(std::string_view stored)
 
 std::string readIniStringFrom(const std::string& content, const std::string& section, const std::string& key)
 {
-    const std::vector<std::string> lines = splitLines(cp1252ToUtf8(content));
-    const KeyPlace place = locate(lines, section, key);
-    return place.key ? valueOf(parseLine(lines[*place.key]).value) : std::string();
+    const KeyPlace place = locate(content, section, key);
+    return place.key ? valueOf(cp1252ToUtf8(std::string(parseLine(place.keyLine).value))) : std::string();
 }
 
 std::string readIniString(const std::string& path, const std::string& section, const std::string& key)
@@ -102,17 +110,26 @@ std::string readIniString(const std::string& path, const std::string& section, c
 void writeIniString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value)
 {
-    std::vector<std::string> lines = fileExists(path) ? loadLines(path) : std::vector<std::string>();
-    const KeyPlace place = locate(lines, section, key);
-    if (!place.section) {
-        lines.push_back("[" + section + "]");
-        lines.push_back(key + "=" + value);
-    } else if (place.key) {
-        lines[*place.key] = std::string(parseLine(lines[*place.key]).name) + "=" + value;
-    } else {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.lastFilled + 1), key + "=" + value);
+    // The file's lines are copied as bytes, each ended by CR LF, with the key's line set in.
+    const std::string content = fileExists(path) ? readFileContents(path) : std::string();
+    const KeyPlace place = locate(content, section, key);
+    const std::string keyLine = utf8ToCp1252(key + "=" + value) + "\r\n";
+    std::string written;
+    written.reserve(2 * content.size() + keyLine.size() + section.size() + 4);  // each line break may become CR LF
+    LineReader lines(content);
+    for (std::size_t i = 0; const std::optional<std::string_view> line = lines.next(); ++i) {
+        if (i == place.key) {
+            written += std::string(parseLine(*line).name) + "=" + utf8ToCp1252(value) + "\r\n";
+            continue;
+        }
+        written += *line;
+        written += "\r\n";
+        if (place.section && !place.key && i == place.lastFilled)
+            written += keyLine;
     }
-    saveLines(path, lines);
+    if (!place.section)
+        written += utf8ToCp1252("[" + section + "]") + "\r\n" + keyLine;
+    replaceFileContents(path, written);
 }
 
 }  // namespace platform

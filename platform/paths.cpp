@@ -48,14 +48,23 @@ std::optional<std::string> caseTwinIn(const std::string& folder, const std::stri
     return twin;
 }
 
-std::vector<std::string> componentsOf(std::string_view path)
+// The names of a path's components, "." and ".." collapsed as Windows collapses them: by the
+// names alone, never above the root. A relative path (rooted is false) keeps a leading "..".
+std::vector<std::string> componentsOf(std::string_view path, bool rooted)
 {
     std::vector<std::string> names;
     for (std::size_t start = 0; start < path.size();) {
         const std::size_t end = std::min(path.find_first_of("\\/", start), path.size());
-        if (end > start)
-            names.emplace_back(path.substr(start, end - start));
+        const std::string_view name = path.substr(start, end - start);
         start = end + 1;
+        if (name.empty() || name == ".")
+            continue;
+        if (name != "..")
+            names.emplace_back(name);
+        else if (!names.empty() && names.back() != "..")
+            names.pop_back();
+        else if (!rooted)
+            names.emplace_back(name);
     }
     return names;
 }
@@ -126,7 +135,7 @@ std::string hostPath(const std::string& programPath)
     } else if (!rest.empty() && isSeparator(rest[0])) {
         root = "/";
     }
-    std::vector<std::string> names = componentsOf(rest);
+    std::vector<std::string> names = componentsOf(rest, !root.empty());
     const bool closingSeparator = !rest.empty() && isSeparator(rest.back());
 
     // An exact name costs one lstat; folders are read only for a name missing in its case.

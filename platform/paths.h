@@ -7,6 +7,8 @@ namespace platform {
 
 // Resolves a path the program built into a path of this host:
 // - "\" and "/" separate components; empty components are ignored; a closing separator is kept;
+// - "." and ".." are collapsed by the names alone, as Windows collapses them, never above the root
+//   of a drive or of the host ("C:\..\x" is "C:\x"); a relative path keeps a leading "..";
 // - a leading drive "X:" resolves through $WINEPREFIX/dosdevices/x: (default prefix ~/.wine);
 //   an unknown drive gives an empty result (a path that names nothing);
 // - a path starting with a separator is absolute, any other stays relative to the current folder;

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -131,6 +132,21 @@ private:
     posix_spawnattr_t attributes_;
 };
 
+void keepLastBytes(std::string& text, std::size_t count)
+{
+    if (text.size() > count)
+        text.erase(0, text.size() - count);
+}
+
+// Appends what was read to what is kept of a stream. The text may grow to twice the limit before
+// its front goes, so that dropping the front costs little per byte read.
+void keepTail(std::string& text, std::string_view read)
+{
+    text += read;
+    if (text.size() > 2 * kCapturedStreamLimit)
+        keepLastBytes(text, kCapturedStreamLimit);
+}
+
 // Reads both pipes as data comes, so that a child filling one of them never waits for us.
 void drain(const UniqueFd& output, const UniqueFd& error, std::string& outputText, std::string& errorText)
 {
@@ -148,7 +164,7 @@ void drain(const UniqueFd& output, const UniqueFd& error, std::string& outputTex
                 continue;
             const ssize_t count = ::read(streams[i].fd, buffer, sizeof buffer);
             if (count > 0)
-                texts[i]->append(buffer, static_cast<std::size_t>(count));
+                keepTail(*texts[i], std::string_view(buffer, static_cast<std::size_t>(count)));
             else if (count == 0 || errno != EINTR)
                 streams[i].fd = -1;  // poll leaves out a negative descriptor
         }
@@ -177,6 +193,8 @@ ProcessOutput runCaptured(const std::vector<std::string>& argv)
 
     result.started = true;
     drain(output.readEnd, error.readEnd, result.standardOutput, result.standardError);
+    for (std::string* text : {&result.standardOutput, &result.standardError})
+        keepLastBytes(*text, kCapturedStreamLimit);
     result.exitCode = exitCodeOf(waitFor(*child));
     return result;
 }

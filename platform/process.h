@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ struct ProcessOutput {
 // when a signal ended the program.
 int exitCodeOf(int waitStatus);
 
+// The most bytes of each stream that runCaptured keeps: the last ones the program wrote.
+inline constexpr std::size_t kCapturedStreamLimit = 4 << 20;
+
 // Starts a program with standard output and standard error on two pipes and no standard
-// input, drains both, waits for it to end. No shell stands between: argv[0] is the program
-// (searched on PATH when it holds no "/").
+// input, drains both, waits for it to end; of each stream it keeps the last
+// kCapturedStreamLimit bytes, so that a program that prints without end cannot exhaust memory.
+// No shell stands between: argv[0] is the program (searched on PATH when it holds no "/").
 ProcessOutput runCaptured(const std::vector<std::string>& argv);
 
 // Starts a program in workingFolder (a host path) with the standard streams of this process and

@@ -4,12 +4,11 @@
 #include "platform/atomic_write.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/line_reader.h"
 #include "platform/paths.h"
-#include "platform/text_file.h"
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -176,30 +175,35 @@ std::optional<ValueLine> parseValueLine(std::string_view line)
 }
 
 // Lines are "[escaped key name] time" and, below a key, its values "\"name\"=data", where
-// hexadecimal data goes on over lines that end in "\" onto lines that start with blanks.
-std::optional<RegistryValue> valueUnderKey(const std::vector<std::string>& lines, const std::string& key,
+// hexadecimal data goes on over lines that end in "\" onto lines that start with blanks. The
+// lines are read after the file's header line.
+std::optional<RegistryValue> valueUnderKey(std::string_view systemReg, const std::string& key,
                                            const std::string& valueName)
 {
+    LineReader lines(systemReg);
+    lines.next();
     bool inKey = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        if (line.starts_with('[')) {
+    while (std::optional<std::string_view> line = lines.next()) {
+        if (line->starts_with('[')) {
             if (inKey)
                 return std::nullopt;  // the key's values have ended
-            line.remove_prefix(1);
-            const std::optional<std::string> name = readEscaped(line, ']');
+            line->remove_prefix(1);
+            const std::optional<std::string> name = readEscaped(*line, ']');
             inKey = name && equalsIgnoringCase(*name, key);
             continue;
         }
         if (!inKey)
             continue;
-        const std::optional<ValueLine> value = parseValueLine(line);
+        const std::optional<ValueLine> value = parseValueLine(*line);
         if (!value || !equalsIgnoringCase(value->name, valueName))
             continue;
         std::string data(value->data);
-        while (data.ends_with('\\') && i + 1 < lines.size()) {
+        while (data.ends_with('\\')) {
+            const std::optional<std::string_view> continued = lines.next();
+            if (!continued)
+                break;
             data.pop_back();
-            data += trimBlanks(lines[++i]);
+            data += trimBlanks(*continued);
         }
         return valueOfData(data);
     }
@@ -220,13 +224,12 @@ std::optional<std::string> wow64TwinOf(const std::string& key)
 std::optional<RegistryValue> readRegistryValueFrom(const std::string& systemReg, const std::string& key,
                                                    const std::string& valueName)
 {
-    const std::vector<std::string> lines = splitLines(systemReg);
-    if (lines.empty() || lines.front() != fileHeader)
+    if (LineReader(systemReg).next() != fileHeader)
         return std::nullopt;
-    if (std::optional<RegistryValue> value = valueUnderKey(lines, key, valueName))
+    if (std::optional<RegistryValue> value = valueUnderKey(systemReg, key, valueName))
         return value;
     const std::optional<std::string> twin = wow64TwinOf(key);
-    return twin ? valueUnderKey(lines, *twin, valueName) : std::nullopt;
+    return twin ? valueUnderKey(systemReg, *twin, valueName) : std::nullopt;
 }
 
 std::optional<RegistryValue> readMachineValue(const std::string& key, const std::string& valueName)

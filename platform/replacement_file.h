@@ -9,9 +9,10 @@ namespace platform {
 
 class ReplacementFile {
 public:
-    // Creates a hidden temporary file in the folder of target, a host path. mode gives its
-    // permission bits (less the umask). ok() tells whether the file could be created; it
-    // cannot for an empty target.
+    // Creates a hidden temporary file in the folder of target, a host path, after removing the
+    // temporary files that writes killed in that folder left behind. mode gives its permission
+    // bits (less the umask). ok() tells whether the file could be created; it cannot for an
+    // empty target.
     explicit ReplacementFile(std::string target, mode_t mode = 0666);
     ~ReplacementFile();  // removes the temporary file unless it was committed
     ReplacementFile(const ReplacementFile&) = delete;

@@ -2,8 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codepage.h"
-
-#include <algorithm>
+#include "platform/line_reader.h"
 
 namespace platform {
 
@@ -23,11 +22,9 @@ std::vector<std::string> loadLines(const std::string& path)
 std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    LineReader reader(text);
+    while (const std::optional<std::string_view> line = reader.next())
+        lines.emplace_back(*line);
     return lines;
 }
 

@@ -9,10 +9,11 @@
 namespace ui {
 namespace {
 
-// Hands every event of one widget to a handler; owned by that widget.
+// Hands every event of one widget to a handler, which tells whether the event ends there (true)
+// or goes on to the widget (false); owned by that widget.
 class EventHook : public QObject {
 public:
-    using Handler = std::function<void(QWidget*, QEvent*)>;
+    using Handler = std::function<bool(QWidget*, QEvent*)>;
 
     EventHook(QWidget* widget, Handler handler) : QObject(widget), widget_(widget), handler_(std::move(handler))
     {
@@ -22,9 +23,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget_)
-            handler_(widget_, event);
-        return false;
+        return watched == widget_ && handler_(widget_, event);
     }
 
 private:
@@ -51,6 +50,7 @@ void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback)
         // Moves over a child may arrive here too, propagated from the child; those do not count.
         if (event->type() == QEvent::MouseMove && watched->childAt(positionOf(event)) == nullptr)
             callback();
+        return false;
     });
 }
 
@@ -65,6 +65,23 @@ void onClick(QWidget* widget, std::function<void()> callback)
             if (clicked)
                 callback();
         }
+        return false;
+    });
+}
+
+void onDoubleClick(QWidget* widget, std::function<void()> callback)
+{
+    new EventHook(widget, [callback = std::move(callback)](QWidget*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick && isLeftButton(event))
+            callback();
+        return false;
+    });
+}
+
+void withoutDragSelection(QWidget* viewport)
+{
+    new EventHook(viewport, [](QWidget*, QEvent* event) {
+        return event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
     });
 }
 

@@ -2,9 +2,11 @@
 // of a duplication.
 #include "workbench/main_window.h"
 
+#include "platform/codepage.h"
 #include "workbench/core/car_list_sort.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/uninstall.h"
+#include "ui/widget_events.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,8 +24,9 @@ void TForm1::connectCarListPage()
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { ListView1ColumnClick(column); }); });
     bindClick(Button63, &TForm1::Button63Click);
-    // A double click on a row uninstalls that row's car; its first click has selected it.
-    connect(ListView1, &QTableWidget::cellDoubleClicked, this, [this] { guarded([this] { Button63Click(); }); });
+    // A double click anywhere in the list uninstalls the selected car: its first click has
+    // selected the row under it, or none over the empty area.
+    ui::onDoubleClick(ListView1->viewport(), [this] { guarded([this] { Button63Click(); }); });
     bindClick(Button64, &TForm1::Button64Click);
     bindClick(Button65, &TForm1::Button65Click);
     bindClick(Button66, &TForm1::Button66Click);
@@ -76,7 +79,8 @@ void TForm1::Button65Click()
         const std::optional<QString> name =
             dialogs_->askText(slot(TextSlot::CarNameInputTitle), slot(TextSlot::CarNameInputPrompt), QString());
         if (name && !name->isEmpty()) {
-            carList_[selected].caption = name->toStdString();
+            // Shown as the car list file will hold it.
+            carList_[selected].caption = platform::asStoredInCp1252(name->toStdString());
             showCarListRows();
         }
     }

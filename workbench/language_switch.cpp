@@ -67,8 +67,13 @@ void TForm1::RadioButtonClick()
 void TForm1::TntComboBox1Change()
 {
     const int chosen = TntComboBox1->currentIndex();
-    if (chosen >= 0 && chosen < languages::kLanguageCount)
-        languageButtons()[chosen]->setChecked(true);  // runs the switch when the button was not checked
+    if (chosen < 0 || chosen >= languages::kLanguageCount)
+        return;
+    QRadioButton* button = languageButtons()[chosen];
+    if (!button->isChecked())
+        button->setChecked(true);  // runs the switch
+    else if (languageCode_ != texts::languageCode(static_cast<Language>(chosen)))
+        RadioButtonClick();  // the button checked in the design, while a saved code applied no language
 }
 
 std::array<QRadioButton*, languages::kLanguageCount> TForm1::languageButtons() const
@@ -79,7 +84,7 @@ std::array<QRadioButton*, languages::kLanguageCount> TForm1::languageButtons() c
 void TForm1::fillStockCarLists(Language language)
 {
     const std::vector<std::string>& rows = stockcars::stockCarList(language);
-    // The chosen stock car stays chosen: only the row texts change.
+    // The chosen stock car and the selected ones stay chosen: only the row texts change.
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         ComboBox1->setItemText(row, QString::fromStdString(rows[row]));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -88,8 +93,6 @@ void TForm1::fillStockCarLists(Language language)
         else
             ListBox12->addItem(QString::fromStdString(rows[row]));
     }
-    ListBox12->clearSelection();
-    ListBox12->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
 void TForm1::writeCaptions(Language language)

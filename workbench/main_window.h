@@ -84,9 +84,9 @@ public:
     void CopyCarFiles();
     void RecordSwappedCars();
     // Both write the given maps file names as the maps list file of each stock car they record,
-    // then the car list file.
+    // then the car list file. RecordSelectedCars records the given rows of ListBox12, ascending.
     void RecordChosenCar(const std::vector<std::string>& mapsFileNames);
-    void RecordSelectedCars(const std::vector<std::string>& mapsFileNames);
+    void RecordSelectedCars(const std::vector<int>& stockCarRows, const std::vector<std::string>& mapsFileNames);
 
     // ---- car list page and multi-selection page (car_list_page.cpp, multi_selection_page.cpp) ----
     void ListView1ColumnClick(int column);
@@ -176,6 +176,8 @@ private:
     void reportPackageNotBuilt(const std::vector<std::string>& batchLines);
     // The rows selected in the multi-selection list ListBox12, ascending.
     std::vector<int> selectedStockCarRows() const;
+    // Shows the maps files whose names the maps list file cannot hold; true when there are any.
+    bool refuseUnlistableMapsFiles();
     // Asks the new car's name for the stock car of the label; "(no name)" for none.
     std::string askCarName(const QString& stockCarLabel);
 
@@ -214,9 +216,12 @@ public:
     std::string chosenModelPath_;
     PairedFileList swapMapsFiles_;  // ListBox2 over ListBox1
     std::string chosenDamageModelPath_;
-    std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of StockCarEntry::sounds()
+    std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of stockcars::soundFiles()
     std::string chosenTablesPath_;
     std::string duplicatedCarName_;
+    // The rows of ListBox12 that "übernehmen" applied for the swap page's swap, ascending; while
+    // there are any, the swap goes onto them and ComboBox1 is disabled.
+    std::vector<int> appliedStockCarRows_;
 
     // Builder inputs (builder pages).
     std::string packageModelPath_;

@@ -7,6 +7,7 @@
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/shared/maps_list_file.h"
+#include "ui/widget_events.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +26,7 @@ constexpr int kHelpMemoHeightAfterDuplication = 337;
 
 void TForm1::connectMultiSelectionPage()
 {
+    ui::withoutDragSelection(ListBox12->viewport());
     bindClick(BitBtn1, &TForm1::SpeedButton18Click);
     bindClick(Button67, &TForm1::Button67Click);
     bindClick(Button68, &TForm1::Button68Click);
@@ -54,8 +56,9 @@ void TForm1::Button68Click()
         duplicateSelectedCar();
         return;
     }
-    // While stock cars are selected here, the swap goes onto them instead of the chooser's one.
-    ComboBox1->setEnabled(ListBox12->selectedItems().isEmpty());
+    // From now until the swap page's reset, the swap goes onto these instead of the chooser's one.
+    appliedStockCarRows_ = selectedStockCarRows();
+    ComboBox1->setEnabled(appliedStockCarRows_.empty());
     showOnlyPanel(Panel1);
 }
 
@@ -82,7 +85,7 @@ void TForm1::duplicateSelectedCar()
             platform::copyFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1));
             platform::copyFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2));
         }
-        RecordSelectedCars(mapsFileNames);
+        RecordSelectedCars(targets, mapsFileNames);
     }
 
     ListBox12->clearSelection();

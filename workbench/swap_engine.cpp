@@ -2,6 +2,7 @@
 // records the new car in the car list and in the maps list files.
 #include "workbench/main_window.h"
 
+#include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
@@ -30,29 +31,44 @@ std::string withDefaultName(const std::string& name)
 void TForm1::Button7Click()
 {
     const bool stockCarChosen = !stockCarEntry_.modelFile1.empty() && !stockCarEntry_.modelFile2.empty();
-    if ((!stockCarChosen && selectedStockCarRows().empty()) || chosenModelPath_.empty()) {
+    if ((!stockCarChosen && appliedStockCarRows_.empty()) || chosenModelPath_.empty()) {
         dialogs_->showMessage(slot(TextSlot::IncompleteMessage));
         return;
     }
+    if (refuseUnlistableMapsFiles())
+        return;
     if (swapMapsFiles_.empty() && !dialogs_->askWarning(slot(TextSlot::NoMapsFilesQuestion)))
         return;
+    // Made first: a swap that could not be recorded must not change a game file.
+    createCarListFolders(gameFolder_);
     CopyCarFiles();
     RecordSwappedCars();
     ResetSwapPage();
 }
 
+bool TForm1::refuseUnlistableMapsFiles()
+{
+    const std::vector<std::string> names = unlistableMapsFileNames(swapMapsFiles_.paths());
+    if (names.empty())
+        return false;
+    QStringList message = {slot(TextSlot::UnlistableMapsFilesMessage)};
+    for (const std::string& name : names)
+        message << QString::fromStdString(name);
+    dialogs_->showMessage(message.join(u'\n'));
+    return true;
+}
+
 void TForm1::CopyCarFiles()
 {
-    SwapSources sources{.model = chosenModelPath_,
-                        .damageModel = chosenDamageModelPath_,
-                        .sounds = chosenSoundPaths_,
-                        .tablesFile = chosenTablesPath_};
-    for (const PairedFile& mapsFile : swapMapsFiles_.rows())
-        sources.mapsFiles.push_back(mapsFile.path);
+    const SwapSources sources{.model = chosenModelPath_,
+                              .mapsFiles = swapMapsFiles_.paths(),
+                              .damageModel = chosenDamageModelPath_,
+                              .sounds = chosenSoundPaths_,
+                              .tablesFile = chosenTablesPath_};
 
-    // The stock cars selected on the multi-selection page, else the one chosen on this page.
+    // The stock cars that "übernehmen" applied, else the one chosen on this page.
     SwapTargets targets;
-    for (int row : selectedStockCarRows())
+    for (int row : appliedStockCarRows_)
         targets.stockCars.push_back(stockcars::catalogueRow(row));
     if (targets.stockCars.empty())
         targets.stockCars.push_back(stockCarEntry_);
@@ -60,23 +76,27 @@ void TForm1::CopyCarFiles()
         targets.modelsToBackUp = stockCarEntry_;
     targets.backUpTables = CheckBox2->isChecked() && CheckBox2->isEnabled();
 
+    const bool replacesAStockCar =
+        std::any_of(targets.stockCars.begin(), targets.stockCars.end(),
+                    [](const stockcars::StockCarEntry& car) { return !car.modelFile1.empty(); });
+
     const std::vector<std::string> failed = copySwapFiles(gameFolder_, sources, targets);
-    if (failed.empty()) {
-        dialogs_->showInformation(slot(TextSlot::SwapDoneMessage));
-        return;
-    }
-    QString report = slot(TextSlot::CopyFailedMessage);
+    QStringList report;
+    if (!replacesAStockCar)
+        report << slot(TextSlot::NoStockCarReplacedMessage);
+    if (!failed.empty())
+        report << slot(TextSlot::CopyFailedMessage);
     for (const std::string& source : failed)
-        report += u'\n' + QString::fromStdString(platform::displayPath(source));
-    dialogs_->showInformation(report);
+        report << QString::fromStdString(platform::displayPath(source));
+    dialogs_->showInformation(report.isEmpty() ? slot(TextSlot::SwapDoneMessage) : report.join(u'\n'));
 }
 
 void TForm1::RecordSwappedCars()
 {
-    if (selectedStockCarRows().empty())
+    if (appliedStockCarRows_.empty())
         RecordChosenCar(swapMapsFiles_.names());
     else
-        RecordSelectedCars(swapMapsFiles_.names());
+        RecordSelectedCars(appliedStockCarRows_, swapMapsFiles_.names());
 }
 
 void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
@@ -104,7 +124,7 @@ void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
     SaveListView(gamePath(kCarListFile));
 }
 
-void TForm1::RecordSelectedCars(const std::vector<std::string>& mapsFileNames)
+void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std::vector<std::string>& mapsFileNames)
 {
     createCarListFolders(gameFolder_);
     // The rows as they were before: a stock car's first row takes the name.
@@ -112,7 +132,7 @@ void TForm1::RecordSelectedCars(const std::vector<std::string>& mapsFileNames)
     for (const carlist::CarListRow& row : carList_)
         listedIndexes.push_back(carlist::idOf(row));
 
-    for (int index : selectedStockCarRows()) {
+    for (int index : stockCarRows) {
         if (stockcars::catalogueRow(index).modelFile1.empty())
             continue;  // a header row carries no car
         const QString label = ListBox12->item(index)->text();
@@ -143,7 +163,8 @@ std::string TForm1::askCarName(const QString& stockCarLabel)
 {
     const std::optional<QString> answer = dialogs_->askText(
         slot(TextSlot::AddCarInputTitle), slot(TextSlot::AddCarInputPrompt) + stockCarLabel, QString());
-    return withDefaultName(answer.value_or(QString()).toStdString());
+    // Shown as the car list file will hold it.
+    return withDefaultName(platform::asStoredInCp1252(answer.value_or(QString()).toStdString()));
 }
 
 }  // namespace workbench

@@ -125,6 +125,7 @@ void TForm1::ResetSwapPage()
     }
     ListBox12->clearSelection();
     ListBox12->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    appliedStockCarRows_.clear();
     stockCarEntry_.clear();  // the stock car index keeps its value; nothing reads it before the next choice
     CheckBox1->setChecked(false);
     CheckBox1->setEnabled(false);

@@ -92,11 +92,11 @@ void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCo
 
 void copySounds(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)
 {
-    const auto sounds = car.sounds();
+    const auto sounds = stockcars::soundFiles(car);
     if (choices.backUpSounds) {
         copier.make(kBackupFolder);
-        for (const std::string* sound : sounds)
-            copier.backUp("sounds", *sound);
+        for (const std::string& sound : sounds)
+            copier.backUp("sounds", sound);
     }
     if (choices.installSounds) {
         copier.make("sounds");
@@ -104,7 +104,7 @@ void copySounds(const InstallChoices& choices, const StockCarEntry& car, CarFile
             // The package brings the sounds it has; one it has not got is no failure.
             const std::string source = copier.package(std::string("sounds\\") + kPackageSounds[sound]);
             if (platform::fileExists(source))
-                copier.install(source, "sounds", *sounds[sound]);
+                copier.install(source, "sounds", sounds[sound]);
         }
     }
 }

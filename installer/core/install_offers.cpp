@@ -33,9 +33,9 @@ bool modelBackupOffered(const std::string& gameFolder, const stockcars::StockCar
 
 bool soundBackupOffered(const std::string& gameFolder, const stockcars::StockCarEntry& car)
 {
-    const auto sounds = car.sounds();
+    const auto sounds = stockcars::soundFiles(car);
     return std::any_of(sounds.begin(), sounds.end(),
-                       [&](const std::string* sound) { return gameFileExists(gameFolder, "sounds", *sound); });
+                       [&](const std::string& sound) { return gameFileExists(gameFolder, "sounds", sound); });
 }
 
 bool tablesBackupOffered(const std::string& gameFolder)

@@ -1,9 +1,14 @@
 #include "platform/atomic_write.h"
 
 #include "platform/errors.h"
+#include "platform/replacement_file.h"
+#include "tests/support/fifo.h"
 #include "tests/support/temp_folder.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -46,6 +51,73 @@ TEST(ReplaceFileContents, ThrowsFileCreateErrorNamingThePathWithSlashesAndLeaves
     }
 }
 
+TEST(ReplaceFileContents, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink)
+{
+    TempFolder game;
+    game.writeFile("shared/carlist.sav", "old");
+    fs::create_directory(game.path() + "cars");
+    fs::create_symlink("../shared/carlist.sav", game.path() + "cars/carlist.sav");
+    replaceFileContents(game.path() + "cars\\carlist.sav", "LVF");
+    EXPECT_TRUE(fs::is_symlink(game.path() + "cars/carlist.sav"));
+    EXPECT_EQ(game.readFile("shared/carlist.sav"), "LVF");
+}
+
+TEST(ReplaceFileContents, KeepsThePermissionBitsOfTheOldFile)
+{
+    TempFolder game;
+    for (const fs::perms bits : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        game.writeFile("tolvane.ini", "old");
+        fs::permissions(game.path() + "tolvane.ini", bits);
+        replaceFileContents(game.path() + "tolvane.ini", "new");
+        EXPECT_EQ(fs::status(game.path() + "tolvane.ini").permissions(), bits);
+        EXPECT_EQ(game.readFile("tolvane.ini"), "new");
+    }
+}
+
+TEST(ReplaceFileContents, RefusesAReadOnlyFileAndLeavesIt)
+{
+    TempFolder game;
+    game.writeFile("carlist.sav", "old");
+    fs::permissions(game.path() + "carlist.sav", fs::perms::owner_read | fs::perms::group_read);
+    try {
+        replaceFileContents(game.path() + "carlist.sav", "new");
+        ADD_FAILURE() << "a read-only file was written over";
+    } catch (const FileCreateError& error) {
+        EXPECT_EQ(error.what(), "Cannot create file \"" + game.path() + "carlist.sav\"");
+    }
+    EXPECT_EQ(game.readFile("carlist.sav"), "old");
+}
+
+TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInTheFolderButNotAWriteUnderWay)
+{
+    TempFolder game;
+    const std::string target = game.path() + "carlist.sav";
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ReplacementFile halfWritten(target);
+        halfWritten.write("half a car list");
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(writer, nullptr, 0);
+    const auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(game.path()))
+            if (entry.path().filename().string().starts_with(".tmp-"))
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    ASSERT_EQ(temporaries().size(), 1u);
+
+    ReplacementFile underWay(game.path() + "tolvane.ini");
+    replaceFileContents(target, "LVF");
+    EXPECT_EQ(temporaries().size(), 1u);  // the one under way
+    EXPECT_TRUE(underWay.commit());
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(game.readFile("carlist.sav"), "LVF");
+}
+
 TEST(ReadFileContents, ReadsEveryByte)
 {
     TempFolder game;
@@ -70,6 +142,13 @@ TEST(ReadFileContents, ThrowsFileOpenErrorForAMissingFileOrAFolder)
             EXPECT_EQ(error.what(), "Cannot open file \"" + game.path() + c.shown + "\"");
         }
     }
+}
+
+TEST(ReadFileContents, ThrowsFileOpenErrorForAFifoAtOnce)
+{
+    TempFolder game;
+    const testing_support::Fifo fifo(game.path() + "carlist.sav");
+    EXPECT_TRUE(fifo.endsAtOnce([&] { EXPECT_THROW(readFileContents(fifo.path()), FileOpenError); }));
 }
 
 }  // namespace

@@ -57,4 +57,10 @@ TEST(Codepage, WritesAQuestionMarkForWhatItCannotHold)
         EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
+TEST(Codepage, ATextAsStoredShowsAQuestionMarkForWhatWindows1252CannotHold)
+{
+    EXPECT_EQ(platform::asStoredInCp1252("\u0160koda \u20ac \u0163 \u65E5"), "\u0160koda \u20ac ? ?");
+    EXPECT_EQ(platform::asStoredInCp1252("Gr\u00fcn"), "Gr\u00fcn");
+}
+
 }  // namespace

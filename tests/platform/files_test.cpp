@@ -2,11 +2,13 @@
 
 #include "platform/atomic_write.h"
 #include "platform/errors.h"
+#include "tests/support/fifo.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <map>
 #include <unistd.h>
 
@@ -130,6 +132,38 @@ TEST(JoinFiles, FailsAndChangesNothingWhenItCannotJoin)
         EXPECT_FALSE(joinFiles(sources, c.target.empty() ? c.target : folder.path() + c.target)) << c.target;
         EXPECT_EQ(folder.entries(), before) << c.target;
     }
+}
+
+TEST(CopyFile, KeepsTheModificationTimeOfTheSource)
+{
+    TempFolder game;
+    game.writeFile("mods/car.4ds", "new model");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(game.path() + "mods/car.4ds", longAgo);
+    ASSERT_TRUE(copyFile(game.path() + "mods/car.4ds", game.path() + "car.4ds"));
+    EXPECT_EQ(fs::last_write_time(game.path() + "car.4ds"), longAgo);
+}
+
+TEST(CopyFile, RefusesASourceThatIsAFifoAtOnce)
+{
+    TempFolder game;
+    const testing_support::Fifo fifo(game.path() + "maps.bmp");
+    bool copied = true;
+    EXPECT_TRUE(fifo.endsAtOnce([&] { copied = copyFile(fifo.path(), game.path() + "copy.bmp"); }));
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(game.exists("copy.bmp"));
+}
+
+TEST(IsSameFile, HoldsForOneFileUnderAnyOfItsNamesOnly)
+{
+    TempFolder game;
+    game.writeFile("maps/paint.bmp", "paint");
+    game.writeFile("mods/paint.bmp", "paint");
+    fs::create_directory_symlink(game.path() + "maps", game.path() + "linked maps");
+    EXPECT_TRUE(isSameFile(game.path() + "maps/paint.bmp", game.path() + "MAPS\\Paint.bmp"));
+    EXPECT_TRUE(isSameFile(game.path() + "linked maps/paint.bmp", game.path() + "maps\\paint.bmp"));
+    EXPECT_FALSE(isSameFile(game.path() + "mods/paint.bmp", game.path() + "maps\\paint.bmp"));
+    EXPECT_FALSE(isSameFile(game.path() + "maps/gone.bmp", game.path() + "maps\\gone.bmp"));
 }
 
 TEST(DeleteFile, DeletesOnlyAPlainFile)

@@ -90,6 +90,32 @@ TEST(WineDrives, AreTheDeviceEntriesOfThePrefixThatLeadToAFolder)
     EXPECT_TRUE(platform::wineDrives().empty());
 }
 
+TEST(HostPath, CollapsesDotsByTheNamesAloneAndNeverAboveTheRoot)
+{
+    TempFolder prefix;
+    prefix.writeFile("drive_c/Games/Mafia/maps/paint.bmp", "");
+    prefix.writeFile("user.reg", "the prefix's own file");
+    fs::create_directory(prefix.path() + "dosdevices");
+    fs::create_directory_symlink("../drive_c", prefix.path() + "dosdevices/c:");
+    ScopedVariable winePrefix("WINEPREFIX", prefix.path());
+    const std::string drive = prefix.path() + "dosdevices/c:/";
+    const std::string game = prefix.path() + "drive_c/Games/Mafia/";
+    const std::vector<PathCase> cases = {
+        {"C:\\..\\user.reg", drive + "user.reg"},
+        {"C:\\Games\\..\\..\\..\\Games\\MAFIA\\.\\Maps", drive + "Games/Mafia/maps"},
+        {game + "nothere\\..\\MAPS\\Paint.BMP", game + "maps/paint.bmp"},
+        {game + "maps\\.\\..\\maps\\", game + "maps/"},
+        {"/../../" + game.substr(1) + "maps", game + "maps"},
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(hostPath(c.given), c.expected) << c.given;
+    EXPECT_FALSE(platform::fileExists("C:\\..\\user.reg"));
+
+    ScopedCurrentFolder inGame(game + "maps");
+    EXPECT_EQ(hostPath("..\\MAPS\\paint.bmp"), "../maps/paint.bmp");
+    EXPECT_EQ(hostPath("x\\..\\..\\..\\Mafia"), "../../Mafia");
+}
+
 TEST(HostPath, TakesTheWinePrefixBelowHomeWhenNoneIsSet)
 {
     TempFolder home;

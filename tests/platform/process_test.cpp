@@ -51,6 +51,17 @@ TEST(RunAndWait, ReportsTheExitCodeOrTheSignal)
     EXPECT_EQ(runAndWait({"sh", "-c", "kill -KILL $$"}, "."), 128 + 9);
 }
 
+TEST(RunCaptured, KeepsTheLastBytesOfAStreamThatGoesOnAndOn)
+{
+    const platform::ProcessOutput result = runCaptured(
+        {"sh", "-c", "head -c 30000000 /dev/zero; printf end; head -c 20000000 /dev/zero >&2; printf END >&2"});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.standardOutput.size(), platform::kCapturedStreamLimit);
+    EXPECT_TRUE(result.standardOutput.ends_with(std::string(1000, '\0') + "end"));
+    EXPECT_EQ(result.standardError.size(), platform::kCapturedStreamLimit);
+    EXPECT_TRUE(result.standardError.ends_with("END"));
+}
+
 TEST(RunCaptured, ReportsAProgramThatCannotStart)
 {
     for (const std::string program : {"tolvane-no-such-program", "/nonexistent/cmd", "/dev/null"}) {

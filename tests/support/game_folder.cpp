@@ -8,8 +8,10 @@ namespace fs = std::filesystem;
 
 namespace testing_support {
 
-GameFolder::GameFolder()
+GameFolder::GameFolder(Layout layout)
 {
+    if (layout == Layout::Bare)
+        return;
     fs::create_symlink(fs::read_symlink("/proc/self/exe"), programPath());
     fs::create_directory(path() + "tolvane");
 }
@@ -25,9 +27,9 @@ void GameFolder::addStockCar(int stockCarIndex) const
     for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
         if (!model->empty())
             writeFile("models/" + *model, stockContent(*model));
-    for (const std::string* sound : car.sounds())
-        if (!sound->empty())
-            writeFile("sounds/" + *sound, stockContent(*sound));
+    for (const std::string& sound : stockcars::soundFiles(car))
+        if (!sound.empty())
+            writeFile("sounds/" + sound, stockContent(sound));
 }
 
 void GameFolder::addTablesFile(const std::string& content) const

@@ -1,6 +1,6 @@
 #pragma once
-// A temporary game folder laid out as the run command lays one out: the workbench linked in as
-// "tolvane.exe" beside the working folder "tolvane", plus the stock files a test needs.
+// A temporary game folder with the stock files a test needs; for the workbench's tests laid out
+// as the run command lays one out.
 #include "tests/support/temp_folder.h"
 
 #include <string>
@@ -9,10 +9,16 @@ namespace testing_support {
 
 class GameFolder : public TempFolder {
 public:
-    GameFolder();
+    // What the folder holds before the test adds its own files.
+    enum class Layout {
+        Bare,             // nothing
+        WorkbenchPlaced,  // the workbench linked in as "tolvane.exe" beside its working folder "tolvane"
+    };
 
-    // The path by which the workbench is started in this game folder: a link to the running
-    // program, named as the run command names it.
+    explicit GameFolder(Layout layout = Layout::Bare);
+
+    // The path by which the workbench is started in this game folder, named as the run command
+    // names it; in a folder laid out with WorkbenchPlaced, a link to the running program.
     std::string programPath() const { return path() + "tolvane.exe"; }
 
     // A game folder in which the workbench never ran: without its working folder.

@@ -155,6 +155,25 @@ TEST_F(CarListPageTest, UninstallsTheCarOfEachStockCarInTurnAndWritesTheCarList)
     EXPECT_EQ(savedCars(), std::vector<std::string>{});
 }
 
+TEST_F(CarListPageTest, ADoubleClickOnTheEmptyAreaOfTheListSaysNoCarIsSelected)
+{
+    game.addStockCar(1);
+    startOnCarListPage({{"Speedster", "1"}});
+    form->ListView1->selectRow(0);
+    QWidget* viewport = form->ListView1->viewport();
+    const QPoint belowTheRows(viewport->width() / 2, viewport->height() - 5);
+    ASSERT_FALSE(form->ListView1->indexAt(belowTheRows).isValid());
+    dialogs->expect(BoxKind::Message);
+    click(viewport, belowTheRows);
+    sendMouse(viewport, QEvent::MouseButtonDblClick, belowTheRows);
+    sendMouse(viewport, QEvent::MouseButtonRelease, belowTheRows);
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, form->slot(TextSlot::NoCarSelectedMessage));
+    EXPECT_EQ(shownCars(), std::vector<std::string>{"Speedster/1"});
+    EXPECT_TRUE(game.exists("models/fordtco00.4ds"));
+}
+
 TEST_F(CarListPageTest, AFailedUninstallLeavesTheCarAtTheEndOfTheList)
 {
     game.addStockCar(1);
@@ -214,6 +233,8 @@ TEST_P(RenameTest, RenamesWithANonEmptyAnswerAndAlwaysWritesTheCarList)
 
 INSTANTIATE_TEST_SUITE_P(Answers, RenameTest,
                          testing::Values(RenameCase{"Name", true, QString("Roadster"), "Roadster"},
+                                         RenameCase{"NameOutsideWindows1252", true, QString::fromUtf8("Dacia \u0163"),
+                                                    "Dacia ?"},
                                          RenameCase{"Empty", true, QString(), "Speedster"},
                                          RenameCase{"Cancel", true, std::nullopt, "Speedster"},
                                          RenameCase{"NoCarSelected", false, std::nullopt, "Speedster"}),

@@ -48,7 +48,8 @@ TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)
         EXPECT_EQ(form->ComboBox1->itemText(row).toStdString(), czech[row]);
         EXPECT_EQ(form->ListBox12->item(row)->text().toStdString(), czech[row]);
     }
-    EXPECT_TRUE(form->ListBox12->selectedItems().isEmpty());
+    ASSERT_EQ(form->ListBox12->selectedItems().size(), 1);  // the selection stays
+    EXPECT_EQ(form->ListBox12->row(form->ListBox12->selectedItems().first()), 5);
     EXPECT_EQ(form->SpeedButton4->text(), "Seznam aut");
     EXPECT_EQ(form->SpeedButton3->text(), "Setup-soubor\nvytvorit");
     EXPECT_EQ(form->ComboBox1->placeholderText(), textIn(Language::Czech, TextSlot::StockCarPrompt));
@@ -67,6 +68,17 @@ TEST_F(LanguageSwitchTest, KeepsTheChosenStockCarChosen)
     form->TntComboBox1->setCurrentIndex(0);
     EXPECT_EQ(form->ComboBox1->currentIndex(), 88);
     EXPECT_EQ(form->ComboBox1->currentText(), "Velmo Speedster (silber)");
+}
+
+TEST_F(LanguageSwitchTest, AfterASavedCodeThatAppliedNoLanguageChoosingGermanAppliesIt)
+{
+    startIn("xx");
+    ASSERT_TRUE(form->RadioButton1->isChecked());  // as in the design
+    ASSERT_TRUE(form->slot(TextSlot::IncompleteMessage).isEmpty());
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->languageCode_, "de");
+    EXPECT_EQ(form->slot(TextSlot::IncompleteMessage), textIn(Language::German, TextSlot::IncompleteMessage));
+    EXPECT_EQ(form->ListBox12->count(), 208);
 }
 
 TEST_F(LanguageSwitchTest, ChoosingTheLanguageInForceChangesNothing)

@@ -5,6 +5,9 @@
 #include "tests/workbench/car_list_fixture.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace {
 
 using testing_support::BoxKind;
@@ -122,6 +125,31 @@ TEST_F(MultiSelectionPageTest, ApplyingFromTheSwapPageLocksTheStockCarChoiceWhil
     form->ListBox12->clearSelection();
     form->Button68->click();
     EXPECT_TRUE(form->ComboBox1->isEnabled());
+}
+
+TEST_F(MultiSelectionPageTest, EachClickTogglesOneRowAndADragSelectsNoRange)
+{
+    start();
+    form->show();
+    form->BitBtn1->click();
+    QListWidget* list = form->ListBox12;
+    list->scrollToItem(list->item(10), QAbstractItemView::PositionAtTop);
+    const auto centreOf = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    const auto send = [list](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, centreOf(10), Qt::LeftButton);
+    for (int row : {11, 12, 13})
+        send(QEvent::MouseMove, centreOf(row), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, centreOf(13), Qt::NoButton);
+    EXPECT_EQ(selectedStockCars(), std::vector<int>{10});
+
+    for (int row : {12, 10}) {
+        send(QEvent::MouseButtonPress, centreOf(row), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centreOf(row), Qt::NoButton);
+    }
+    EXPECT_EQ(selectedStockCars(), std::vector<int>{12});
 }
 
 TEST_F(MultiSelectionPageTest, OpeningFromTheSwapPageBeforeAnyLanguageIsAnError)

@@ -147,6 +147,18 @@ TEST_F(StartUpTest, AFileThatIsNoCarListIsReportedAndLeftAlone)
     EXPECT_EQ(form->mode_, "setup");  // the reader's own box ends no start step
 }
 
+TEST_F(StartUpTest, ACarListFileThatEndsTooEarlyIsKeptWhenTheCloseWritesOverIt)
+{
+    const std::string cutShort = carListWithId("Speedster", "label", "88").substr(0, 30);
+    game.writeFile("tolvane/cars/carlist.sav", cutShort);
+    dialogs->expect(BoxKind::IoError).expect(BoxKind::IoError);
+    start();
+    EXPECT_EQ(dialogs->shown().at(0).text, "\"carlist.sav\" is not a complete ListView file!");
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav.damaged"), cutShort);
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), kEmptyCarList);
+}
+
 TEST_F(StartUpTest, ARowWithoutAnIdRaisesTheListIndexError)
 {
     const std::string file = std::string("LVF\1\0\1\0\0\0\0\0\1\0A\0\0", 16);  // one sub-item only

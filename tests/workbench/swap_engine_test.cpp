@@ -308,4 +308,182 @@ TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenW
     EXPECT_FALSE(game.exists("models"));
 }
 
+// Where the swap goes: onto the stock cars that "übernehmen" applied, else onto the chosen one.
+class SwapTargetTest : public SwapEngineTest {
+protected:
+    void SetUp() override
+    {
+        for (int index : {1, 2, 5, 88})
+            game.addStockCar(index);
+        game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Speedster", {"", "5"}, 0}}));
+        game.writeFile("tolvane/cars/5.txt", "");
+        start();
+        chooseModel(pickable("new.4ds", "new model"));
+        addMapsFiles({pickable("paint.bmp", "paint")});
+    }
+
+    void selectOnMultiSelectionPage(std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            form->ListBox12->item(row)->setSelected(true);
+    }
+
+    void swapNaming(std::initializer_list<QString> names)
+    {
+        dialogs->expect(BoxKind::Information);
+        for (const QString& name : names)
+            dialogs->expectInput(name);
+        form->Button7->click();
+    }
+
+    bool swappedOnto(int index) const
+    {
+        return game.readFile("models/" + stockcars::catalogueRow(index).modelFile1) == "new model";
+    }
+
+    std::vector<std::string> recordedIds() const
+    {
+        std::vector<std::string> ids;
+        for (const carlist::CarListRow& row : form->carList_)
+            ids.push_back(row.subItems.at(1));
+        return ids;
+    }
+};
+
+TEST_F(SwapTargetTest, ASelectionLeftByCancellingTheMultiSelectionPageDoesNotRedirectTheSwap)
+{
+    form->ComboBox1->setCurrentIndex(88);
+    form->BitBtn1->click();  // selects 88 there
+    form->Button67->click();
+    form->ComboBox1->setCurrentIndex(1);
+    swapNaming({"Coupe"});
+
+    EXPECT_TRUE(swappedOnto(1));
+    EXPECT_FALSE(swappedOnto(88));
+    EXPECT_EQ(recordedIds(), (std::vector<std::string>{"5", "1"}));
+}
+
+TEST_F(SwapTargetTest, ASelectionLeftByAnUnfinishedDuplicationDoesNotRedirectTheSwap)
+{
+    form->SpeedButton4->click();
+    form->ListView1->selectRow(0);
+    form->Button64->click();
+    selectOnMultiSelectionPage({2, 88});
+    form->SpeedButton2->click();  // leaves without "übernehmen"
+    form->ComboBox1->setCurrentIndex(1);
+    swapNaming({"Coupe"});
+
+    EXPECT_TRUE(swappedOnto(1));
+    EXPECT_FALSE(swappedOnto(2));
+    EXPECT_FALSE(swappedOnto(88));
+    EXPECT_EQ(recordedIds(), (std::vector<std::string>{"5", "1"}));
+}
+
+TEST_F(SwapTargetTest, ALanguageSwitchKeepsTheAppliedStockCarsSelectedAndTheSwapGoesOntoThem)
+{
+    form->BitBtn1->click();
+    selectOnMultiSelectionPage({2, 88});
+    form->Button68->click();
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->ListBox12->selectedItems().size(), 2);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    swapNaming({"Zweiter", "Dritter"});
+
+    EXPECT_TRUE(swappedOnto(2));
+    EXPECT_TRUE(swappedOnto(88));
+    EXPECT_EQ(recordedIds(), (std::vector<std::string>{"5", "2", "88"}));
+}
+
+TEST_F(SwapTargetTest, ASwapOntoHeaderRowsOnlySaysThatNoStockCarWasReplaced)
+{
+    form->BitBtn1->click();
+    selectOnMultiSelectionPage({0, 31, 32});  // a heading, a blank row, a heading
+    form->Button68->click();
+    dialogs->expect(BoxKind::Information);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NoStockCarReplacedMessage));
+    EXPECT_EQ(recordedIds(), std::vector<std::string>{"5"});
+    EXPECT_EQ(form->ListBox12->selectedItems().size(), 0);  // the page starts over
+}
+
+TEST_F(SwapEngineTest, AMapsFileChosenInTheGamesMapsFolderIsNotReportedAsFailed)
+{
+    game.addStockCar(88);
+    game.writeFile("maps/paint.bmp", "paint in place");
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({game.path() + "maps/paint.bmp"});
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+    EXPECT_EQ(dialogs->shown().at(2).text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\n");
+}
+
+TEST_F(SwapEngineTest, AWorkingFolderThatCannotBeMadeStopsTheSwapBeforeAnyGameFileChanges)
+{
+    game.addStockCar(88);
+    game.removeWorkingFolder();
+    game.writeFile("tolvane", "a file where the working folder belongs");
+    start();
+    prepareSwapOnto(88);
+    dialogs->expect(BoxKind::Error);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, "I/O error 183");
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    expectStockFile("models", "speedster00.4ds");
+    expectStockFile("models", "speedster10.4ds");
+    EXPECT_FALSE(form->chosenModelPath_.empty());  // the page keeps its input
+}
+
+struct UnlistableCase {
+    const char* what;
+    const char* fileName;
+};
+
+void PrintTo(const UnlistableCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class UnlistableMapsFileTest : public SwapEngineTest, public testing::WithParamInterface<UnlistableCase> {};
+
+TEST_P(UnlistableMapsFileTest, IsRefusedBeforeAnythingIsCopied)
+{
+    game.addStockCar(88);
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({pickable("paint.bmp", "paint"), pickable(GetParam().fileName, "odd")});
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expect(BoxKind::Message);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text,
+              form->slot(TextSlot::UnlistableMapsFilesMessage) + u'\n' + QString::fromUtf8(GetParam().fileName));
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    expectStockFile("models", "speedster00.4ds");
+    EXPECT_FALSE(game.exists("tolvane/cars"));
+    EXPECT_EQ(form->swapMapsFiles_.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnlistableMapsFileTest,
+                         testing::Values(UnlistableCase{"OutsideWindows1252", "\u0163.bmp"},
+                                         UnlistableCase{"Backslash", "left\\right.bmp"},
+                                         UnlistableCase{"Colon", "c:paint.bmp"}),
+                         [](const testing::TestParamInfo<UnlistableCase>& info) { return std::string(info.param.what); });
+
+TEST_F(SwapEngineTest, TheNameOfTheNewCarIsShownAsTheCarListFileHoldsIt)
+{
+    start();
+    prepareSwapOnto(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString::fromUtf8("\u0160koda \u0163"));
+    form->Button7->click();
+    ASSERT_EQ(form->carList_.size(), 1u);
+    EXPECT_EQ(form->carList_[0].caption, "\u0160koda ?");
+    EXPECT_EQ(form->ListView1->item(0, 0)->text(), QString::fromUtf8("\u0160koda ?"));
+    EXPECT_EQ(carListFile(), form->carList_);
+}
+
 }  // namespace

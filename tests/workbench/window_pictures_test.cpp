@@ -233,7 +233,7 @@ void PrintTo(const Language& language, std::ostream* out)
 
 class WindowPicturesTest : public testing::TestWithParam<Language> {
 protected:
-    testing_support::GameFolder game;
+    testing_support::GameFolder game{testing_support::GameFolder::Layout::WorkbenchPlaced};
 };
 
 TEST_P(WindowPicturesTest, EveryPageShowsItsCaptionsWhole)

@@ -1,6 +1,7 @@
 #pragma once
 // A workbench window started in a fresh game folder, with scripted dialogs; the tests reach
 // into all kinds of widgets, so all of Qt Widgets is included.
+#include "tests/support/car_list_printer.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -27,7 +28,7 @@ protected:
         start();
     }
 
-    GameFolder game;
+    GameFolder game{GameFolder::Layout::WorkbenchPlaced};
 
 private:
     std::unique_ptr<ScriptedDialogs> ownedDialogs_ = std::make_unique<ScriptedDialogs>();

@@ -33,11 +33,21 @@ void PairedFileList::exchangeWithFirst(int row)
 
 std::vector<std::string> PairedFileList::names() const
 {
-    std::vector<std::string> names;
-    names.reserve(rows_.size());
+    return column(&PairedFile::name);
+}
+
+std::vector<std::string> PairedFileList::paths() const
+{
+    return column(&PairedFile::path);
+}
+
+std::vector<std::string> PairedFileList::column(std::string PairedFile::*field) const
+{
+    std::vector<std::string> texts;
+    texts.reserve(rows_.size());
     for (const PairedFile& row : rows_)
-        names.push_back(row.name);
-    return names;
+        texts.push_back(row.*field);
+    return texts;
 }
 
 }  // namespace workbench

@@ -28,8 +28,11 @@ public:
     int size() const { return static_cast<int>(rows_.size()); }
     bool empty() const { return rows_.empty(); }
     std::vector<std::string> names() const;
+    std::vector<std::string> paths() const;
 
 private:
+    std::vector<std::string> column(std::string PairedFile::*field) const;
+
     std::vector<PairedFile> rows_;
 };
 

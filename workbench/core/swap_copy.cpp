@@ -22,7 +22,9 @@ public:
     {
         if (source.empty() || name.empty())
             return;
-        if (!platform::copyFile(source, gamePath(folder, name)) &&
+        const std::string target = gamePath(folder, name);
+        // A file chosen where it belongs (a maps file of the game's own "maps") is in place already.
+        if (!platform::copyFile(source, target) && !platform::isSameFile(source, target) &&
             std::find(failed_.begin(), failed_.end(), source) == failed_.end())
             failed_.push_back(source);
     }
@@ -84,9 +86,9 @@ std::vector<std::string> copySwapFiles(const std::string& gameFolder, const Swap
                                          [](const std::string& sound) { return !sound.empty(); });
     if (soundChosen)
         copier.createFolder("sounds");
-    const auto targetSounds = lastCar.sounds();
+    const auto targetSounds = stockcars::soundFiles(lastCar);
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
-        copier.copyChosen(sources.sounds[sound], "sounds", *targetSounds[sound]);
+        copier.copyChosen(sources.sounds[sound], "sounds", targetSounds[sound]);
 
     return std::move(copier).failed();
 }

@@ -14,7 +14,7 @@ struct SwapSources {
     std::string model = {};
     std::vector<std::string> mapsFiles = {};
     std::string damageModel = {};
-    std::array<std::string, stockcars::kSoundCount> sounds = {};  // in the order of StockCarEntry::sounds()
+    std::array<std::string, stockcars::kSoundCount> sounds = {};  // in the order of stockcars::soundFiles()
     std::string tablesFile = {};
 };
 
@@ -35,7 +35,8 @@ struct SwapTargets {
 // "tables" and "sounds" when a copy needs them; a folder that cannot be created throws
 // platform::InOutError, and what was copied before stays.
 // Returns the source path of every chosen file that could not be copied to a target that has a
-// name, once each, in the order of the failures. A file of a kind that the stock car has not got
+// name, once each, in the order of the failures; a chosen file that is its target already counts
+// as copied. A file of a kind that the stock car has not got
 // is not copied, and that is no failure; a backup that cannot be made is not reported either.
 std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
                                        const SwapTargets& targets);

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,22 @@ constexpr std::size_t kFormatLimit = 0xFFFF;
 
 // Raised inside the reader when the bytes end within a field.
 struct EndOfBytes {};
+
+// The sub-items a row keeps as texts: the stock car label and the ID.
+constexpr std::size_t kTextSubItems = 2;
+
+void appendLittleEndian(std::string& bytes, std::uint64_t value, int byteCount)
+{
+    for (int i = 0; i < byteCount; ++i)
+        bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+// A text as the file holds it: its length in 16 bits, then its bytes.
+void appendStoredText(std::string& bytes, std::string_view text)
+{
+    appendLittleEndian(bytes, text.size(), 2);
+    bytes += text;
+}
 
 // Little-endian fields over the bytes after the magic.
 class ByteReader {
@@ -41,12 +58,12 @@ public:
                                          byteAt(field, 3) << 24);
     }
 
-    // A text with its length in front, taken up to its first zero byte.
-    std::string text()
-    {
-        const std::string_view stored = take(u16());
-        return platform::cp1252ToUtf8(std::string(stored.substr(0, stored.find('\0'))));
-    }
+    // The bytes of a text with its length in front.
+    std::string_view storedText() { return take(u16()); }
+
+    std::size_t position() const { return position_; }
+    // The bytes read since the position given.
+    std::string_view readSince(std::size_t start) const { return bytes_.substr(start, position_ - start); }
 
 private:
     static std::uint32_t byteAt(std::string_view field, std::size_t i)
@@ -67,23 +84,44 @@ private:
     std::size_t position_ = 0;
 };
 
-class ByteWriter {
-public:
-    void u16(std::size_t value) { appendLittleEndian(value, 2); }
-    void i32(std::int32_t value) { appendLittleEndian(static_cast<std::uint32_t>(value), 4); }
-    void raw(std::string_view bytes) { bytes_ += bytes; }
+// A text as the program holds it: taken up to its first zero byte, in UTF-8.
+std::string decodedText(std::string_view stored)
+{
+    return platform::cp1252ToUtf8(std::string(stored.substr(0, stored.find('\0'))));
+}
 
-    std::string takeBytes() && { return std::move(bytes_); }
-
-private:
-    void appendLittleEndian(std::uint64_t value, int byteCount)
-    {
-        for (int i = 0; i < byteCount; ++i)
-            bytes_ += static_cast<char>(value >> (8 * i) & 0xFF);
+// Reads the rows after the magic into rows; with no rows to fill, only walks the fields, so that
+// bytes that end too early are rejected before anything is allocated for them. Throws EndOfBytes.
+void readRows(std::string_view bytes, CarList* rows)
+{
+    ByteReader in(bytes);
+    if (in.atEnd())
+        return;
+    const std::uint16_t rowCount = in.u16();
+    if (rows)
+        rows->reserve(rowCount);
+    for (std::uint16_t rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
+        const std::uint16_t subItemCount = in.u16();
+        const std::int32_t imageIndex = in.i32();
+        const std::string_view caption = in.storedText();
+        CarListRow* row = rows ? &rows->emplace_back() : nullptr;
+        if (row) {
+            row->imageIndex = imageIndex;
+            row->caption = decodedText(caption);
+            row->subItems.reserve(std::min<std::size_t>(subItemCount, kTextSubItems));
+        }
+        for (std::uint16_t subItem = 0; subItem < std::min<std::size_t>(subItemCount, kTextSubItems); ++subItem) {
+            const std::string_view stored = in.storedText();
+            if (row)
+                row->subItems.push_back(decodedText(stored));
+        }
+        const std::size_t furtherStart = in.position();
+        for (std::size_t subItem = kTextSubItems; subItem < subItemCount; ++subItem)
+            in.storedText();
+        if (row && subItemCount > kTextSubItems)
+            row->further = {subItemCount - kTextSubItems, std::string(in.readSince(furtherStart))};
     }
-
-    std::string bytes_;
-};
+}
 
 void checkLimit(std::size_t value, const std::string& whatIsTooLarge)
 {
@@ -91,13 +129,28 @@ void checkLimit(std::size_t value, const std::string& whatIsTooLarge)
         throw CarListTooLargeError(whatIsTooLarge + " (a ListView file holds at most 65535).");
 }
 
-void writeText(ByteWriter& out, const std::string& text, std::size_t rowNumber)
+void writeText(std::string& out, const std::string& text, std::size_t rowNumber)
 {
     const std::string stored = platform::utf8ToCp1252(text);
     checkLimit(stored.size(), "A text in row " + std::to_string(rowNumber) + " of the car list is " +
                                   std::to_string(stored.size()) + " bytes long");
-    out.u16(stored.size());
-    out.raw(stored);
+    appendStoredText(out, stored);
+}
+
+// A file that the reader rejects is kept beside itself before it is written over. One that
+// cannot be read cannot be kept either.
+void keepIfDamaged(const std::string& path)
+{
+    if (!platform::fileExists(path))
+        return;
+    std::string bytes;
+    try {
+        bytes = platform::readFileContents(path);
+    } catch (const platform::FileOpenError&) {
+        return;
+    }
+    if (!parseCarList(bytes, platform::fileNameOf(path)).rows)
+        platform::replaceFileContents(path + ".damaged", bytes);
 }
 
 LoadResult rejected(std::string message)
@@ -121,50 +174,43 @@ LoadResult parseCarList(const std::string& bytes, const std::string& fileName)
     if (!std::string_view(bytes).starts_with(kMagic))
         return rejected(quotedName + " is not a ListView file!");
 
-    ByteReader in(std::string_view(bytes).substr(kMagic.size()));
-    if (in.atEnd())
-        return {CarList{}, {}};
+    const std::string_view rowBytes = std::string_view(bytes).substr(kMagic.size());
     try {
-        const std::uint16_t rowCount = in.u16();
-        CarList rows;
-        while (rows.size() < rowCount) {
-            CarListRow row;
-            const std::uint16_t subItemCount = in.u16();
-            row.imageIndex = in.i32();
-            row.caption = in.text();
-            while (row.subItems.size() < subItemCount)
-                row.subItems.push_back(in.text());
-            rows.push_back(std::move(row));
-        }
-        return {std::move(rows), {}};
+        readRows(rowBytes, nullptr);
     } catch (const EndOfBytes&) {
         return rejected(quotedName + " is not a complete ListView file!");
     }
+    CarList rows;
+    readRows(rowBytes, &rows);
+    return {std::move(rows), {}};
 }
 
 std::string serializeCarList(const CarList& rows)
 {
     checkLimit(rows.size(), "The car list has " + std::to_string(rows.size()) + " rows");
-    ByteWriter out;
-    out.raw(kMagic);
-    out.u16(rows.size());
+    std::string out(kMagic);
+    appendLittleEndian(out, rows.size(), 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CarListRow& row = rows[i];
         const std::size_t rowNumber = i + 1;
-        checkLimit(row.subItems.size(), "Row " + std::to_string(rowNumber) + " of the car list has " +
-                                            std::to_string(row.subItems.size()) + " sub-items");
-        out.u16(row.subItems.size());
-        out.i32(row.imageIndex);
+        const std::size_t subItemCount = row.subItems.size() + row.further.count;
+        checkLimit(subItemCount, "Row " + std::to_string(rowNumber) + " of the car list has " +
+                                     std::to_string(subItemCount) + " sub-items");
+        appendLittleEndian(out, subItemCount, 2);
+        appendLittleEndian(out, static_cast<std::uint32_t>(row.imageIndex), 4);
         writeText(out, row.caption, rowNumber);
         for (const std::string& subItem : row.subItems)
             writeText(out, subItem, rowNumber);
+        out += row.further.bytes;
     }
-    return std::move(out).takeBytes();
+    return out;
 }
 
 void saveCarList(const std::string& path, const CarList& rows)
 {
-    platform::replaceFileContents(path, serializeCarList(rows));
+    const std::string bytes = serializeCarList(rows);
+    keepIfDamaged(path);
+    platform::replaceFileContents(path, bytes);
 }
 
 const std::string& idOf(const CarListRow& row)

@@ -10,12 +10,24 @@
 
 namespace carlist {
 
+// Sub-items that a file holds after a row's ID, which no program writes: kept as the file holds
+// them (each a 16-bit length and its Windows-1252 bytes), so that a file of many sub-items costs
+// no more memory than its own size.
+struct FurtherSubItems {
+    std::size_t count = 0;
+    std::string bytes;
+
+    bool operator==(const FurtherSubItems&) const = default;
+};
+
 // One row of the car list: caption = the new car's name, sub-item 0 = the stock car label,
-// sub-item 1 = the stock car index as decimal text. Texts are UTF-8 in memory.
+// sub-item 1 = the stock car index as decimal text. Texts are UTF-8 in memory. The reader puts
+// sub-items from the third on into further; the writer writes them after subItems.
 struct CarListRow {
     std::string caption;
     std::vector<std::string> subItems;
     std::int32_t imageIndex = 0;
+    FurtherSubItems further = {};
 
     bool operator==(const CarListRow&) const = default;
 };
@@ -46,12 +58,14 @@ LoadResult loadCarList(const std::string& path);
 
 // The same over the file's bytes; fileName names the file in the messages. The magic alone
 // reads as an empty list, bytes after the last row are ignored, and a file that ends before
-// its last announced row is rejected whole.
+// its last announced row is rejected whole, before anything is allocated for its rows.
 LoadResult parseCarList(const std::string& bytes, const std::string& fileName);
 
-// Writes the rows, replacing the file atomically. Throws platform::FileCreateError when the
-// file cannot be written, and CarListTooLargeError when a count or text does not fit the
-// format's 16 bits (the file is then not touched).
+// Writes the rows, replacing the file atomically. An existing file that the reader rejects is
+// kept first as the same name with ".damaged" added (replacing an earlier one), so that the
+// rows it may still hold are not lost. Throws platform::FileCreateError when a file cannot be
+// written, and CarListTooLargeError when a count or text does not fit the format's 16 bits
+// (the file is then not touched).
 void saveCarList(const std::string& path, const CarList& rows);
 
 // The file's bytes for the rows (the same checks as saveCarList).

@@ -1,5 +1,6 @@
 #include "workbench/shared/maps_list_file.h"
 
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "workbench/shared/car_list_paths.h"
@@ -15,6 +16,18 @@ void writeMapsListFile(const std::string& gameFolder, const std::string& indexTe
                        const std::vector<std::string>& names)
 {
     platform::saveLines(gameFolder + mapsListFile(indexText), names);
+}
+
+std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        // The name the file has here: a "\" is part of a name on this host.
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (name.find_first_of("\\:") != std::string::npos || platform::asStoredInCp1252(name) != name)
+            names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> readMapsListFile(const std::string& gameFolder, const std::string& indexText)

@@ -14,6 +14,11 @@ bool namesFileInMapsFolder(const std::string& name);
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,
                        const std::vector<std::string>& names);
 
+// The file names, of the chosen maps files (full paths on this host), that the maps list file
+// cannot hold as they are: with a character outside Windows-1252, or with a "\" or ":", which
+// the list would read as a path. In the order of the paths.
+std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>& paths);
+
 // The names the maps list file of the index holds; throws platform::FileOpenError when it
 // cannot be read.
 std::vector<std::string> readMapsListFile(const std::string& gameFolder, const std::string& indexText);

@@ -73,4 +73,9 @@ bool isHeaderRow(int index)
     return stockCarRows().at(static_cast<std::size_t>(index)).kind != RowKind::Car;
 }
 
+std::array<std::string, kSoundCount> soundFiles(const StockCarEntry& car)
+{
+    return {car.engineStartSound, car.engineStopSound, car.engineBaseToneSound, car.accelerationSound, car.hornSound};
+}
+
 }  // namespace stockcars

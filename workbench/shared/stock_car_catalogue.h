@@ -24,12 +24,6 @@ struct StockCarEntry {
 
     bool operator==(const StockCarEntry&) const = default;
     void clear() { *this = StockCarEntry{}; }
-
-    // The five sound names in the order of kSoundCount.
-    std::array<const std::string*, kSoundCount> sounds() const
-    {
-        return {&engineStartSound, &engineStopSound, &engineBaseToneSound, &accelerationSound, &hornSound};
-    }
 };
 
 // The catalogue row of a valid index (0..207); any other index throws std::out_of_range.
@@ -41,5 +35,9 @@ void lookupStockCar(int index, StockCarEntry& entry);
 
 // A heading or blank row: a row that carries no car (valid indexes only, as above).
 bool isHeaderRow(int index);
+
+// The entry's five sounds in the order engine start, engine stop, engine base tone, acceleration,
+// horn.
+std::array<std::string, kSoundCount> soundFiles(const StockCarEntry& car);
 
 }  // namespace stockcars

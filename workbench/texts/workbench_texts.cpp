@@ -600,6 +600,22 @@ constexpr Row kRows[] = {
     {TextSlot::CommandNotStartedMessage,
      {"Der Befehl konnte nicht gestartet werden: ", "The command could not be started: ",
       "Příkaz se nepodařilo spustit: ", "La commande n'a pas pu être lancée : "}},
+
+    // Swaps that cannot go ahead
+    {TextSlot::NoStockCarReplacedMessage,
+     {"Es wurde kein Auto des Spiels ersetzt: Die gewählten Einträge sind Überschriften.",
+      "No car of the game was replaced: the chosen entries are headings.",
+      "Žádné auto ve hře nebylo nahrazeno: vybrané položky jsou nadpisy.",
+      "Aucune voiture du jeu n'a été remplacée : les entrées choisies sont des titres."}},
+    {TextSlot::UnlistableMapsFilesMessage,
+     {"Die Liste der maps-Dateien kann diese Dateinamen nicht aufnehmen. Bitte benenne die "
+      "Dateien um (ohne \\ und : und nur mit westeuropäischen Zeichen):",
+      "The list of maps-files cannot hold these file names. Please rename the files (without "
+      "\\ and :, and with Western European characters only):",
+      "Seznam souborů maps nemůže obsahovat tyto názvy souborů. Přejmenujte prosím soubory "
+      "(bez \\ a : a jen se západoevropskými znaky):",
+      "La liste des fichiers maps ne peut pas contenir ces noms de fichiers. Renommez les "
+      "fichiers (sans \\ ni :, et avec des caractères d'Europe de l'Ouest seulement) :"}},
 };
 
 constexpr bool rowsFollowSlotOrder()

@@ -154,6 +154,8 @@ enum class TextSlot {
     InvalidEntryNameMessage,   // "benennen" with a name that holds a folder part
     PackageFailedMessage,      // a build that made no package; the batch's last lines follow
     CommandNotStartedMessage,  // followed by the command line that could not start
+    NoStockCarReplacedMessage,   // after a swap onto header rows only
+    UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
     Count
 };
 

@@ -437,7 +437,7 @@ TEST(InstallLetterCase, GameFilesWhoseNamesDifferInCaseAreOverwrittenInPlace)
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
 
     EXPECT_THAT(game.namesIn(""),
-                ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables", "tolvane", "tolvane.exe"));
+                ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables"));
     EXPECT_THAT(game.namesIn("MODELS"), ElementsAre("SPEEDSTER.4DS", "SPEEDSTER00.4DS", "Speedster10.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER00.4DS"), PackageFolder::content("models/new.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER.4DS"), PackageFolder::content("models/newcrash.4ds"));

@@ -140,6 +140,15 @@ TEST_F(SwapCopyTest, ReportsEveryChosenFileThatCouldNotBeCopiedOnceAndStaysSilen
     EXPECT_EQ(std::distance(fs::directory_iterator(game.path() + "sounds"), {}), 0);
 }
 
+TEST_F(SwapCopyTest, AMapsFileChosenInTheGamesOwnMapsFolderCountsAsCopied)
+{
+    game.addStockCar(1);
+    game.writeFile("maps/paint.bmp", "paint in place");
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {game.path() + "maps/paint.bmp"}};
+    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint in place");
+}
+
 TEST_F(SwapCopyTest, WithoutAMapsFolderTheMapsFilesFailAndTheFolderIsMadeAfterThem)
 {
     fs::remove(game.path() + "maps");

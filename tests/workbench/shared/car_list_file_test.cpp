@@ -1,5 +1,6 @@
 #include "workbench/shared/car_list_file.h"
 
+#include "tests/support/car_list_printer.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,13 @@ TEST(SaveCarList, StoresTextAsWindows1252AndReadsItBack)
                                  "extra"
                                  "\x00\x00\x07\x00\x00\x00\x00\x00"s;
     EXPECT_EQ(folder.readFile("carlist.sav"), expected);
-    EXPECT_EQ(loadCarList(path).rows, rows);
+    // A sub-item after the ID is read back as the file holds it.
+    CarList readBack = rows;
+    readBack[1].subItems.pop_back();
+    readBack[1].further = {1, "\x05\x00"s + "extra"};
+    EXPECT_EQ(loadCarList(path).rows, readBack);
+    saveCarList(path, readBack);
+    EXPECT_EQ(folder.readFile("carlist.sav"), expected);
 }
 
 TEST(SaveCarList, TextLengthCountsWindows1252Bytes)
@@ -135,6 +142,42 @@ TEST(SaveCarList, RefusesWhatTheFormatCannotHoldAndLeavesTheFileAlone)
         EXPECT_THROW(saveCarList(path, c.rows), CarListTooLargeError);
         EXPECT_EQ(folder.readFile("carlist.sav"), kOneRowFile);
     }
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsKeptBesideItselfBeforeItIsWrittenOver)
+{
+    const testing_support::TempFolder folder;
+    folder.writeFile("carlist.sav.damaged", "an earlier damaged file");
+    folder.writeFile("carlist.sav", GetParam().bytes);
+    saveCarList(folder.path() + "carlist.sav", {kOneRow});
+    EXPECT_EQ(folder.readFile("carlist.sav.damaged"), GetParam().bytes);
+    EXPECT_EQ(folder.readFile("carlist.sav"), kOneRowFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rejected, DamagedFileTest,
+                         testing::Values(DamagedCase{"LastByteMissing", kOneRowFile.substr(0, kOneRowFile.size() - 1)},
+                                         DamagedCase{"NoListViewFile", "lvf\x01\x00"s}),
+                         [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST(SaveCarList, WritesOverAFileTheReaderAcceptsWithoutKeepingIt)
+{
+    const testing_support::TempFolder folder;
+    folder.writeFile("carlist.sav", kEmptyListFile);
+    saveCarList(folder.path() + "carlist.sav", {kOneRow});
+    EXPECT_EQ(folder.readFile("carlist.sav"), kOneRowFile);
+    EXPECT_FALSE(folder.exists("carlist.sav.damaged"));
 }
 
 }  // namespace

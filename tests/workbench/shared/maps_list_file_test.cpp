@@ -10,6 +10,7 @@ namespace {
 
 using testing_support::TempFolder;
 using workbench::readMapsListFile;
+using workbench::unlistableMapsFileNames;
 using workbench::writeMapsListFile;
 
 struct WriteCase {
@@ -51,6 +52,20 @@ TEST(MapsListFile, AMissingCarListFolderCannotBeWritten)
 {
     TempFolder game;
     EXPECT_THROW(writeMapsListFile(game.path(), "7", {"a.bmp"}), platform::FileCreateError);
+}
+
+TEST(MapsListFile, NamesOnlyTheFilesWhoseNamesTheListCannotHoldAsTheyAre)
+{
+    const std::vector<std::string> paths = {
+        "/mods/paint.bmp",
+        "/mods/gr\u00fcn \u20ac.bmp",      // Windows-1252 holds ü and €
+        "/mods/\u0163.bmp",                 // ţ: no Windows-1252 character
+        "/mods/back\\slash.bmp",           // a name that the list would read as a folder and a file
+        "/mods/drive:colon.tga",
+        "/mods/\u0163 folder/wheel.tga",    // the folder's name is not listed
+    };
+    EXPECT_EQ(unlistableMapsFileNames(paths),
+              (std::vector<std::string>{"\u0163.bmp", "back\\slash.bmp", "drive:colon.tga"}));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Opening a file to read from, for the functions that read whole files.
+#include "platform/unique_fd.h"
+
+#include <string>
+#include <sys/stat.h>
+
+namespace platform {
+
+// The plain file of a host path, open for reading, with its status in info; an empty descriptor
+// when the name holds none. Never waits: a FIFO, a device or a folder gives no file at once.
+UniqueFd openPlainFile(const std::string& hostName, struct stat& info);
+
+}  // namespace platform
