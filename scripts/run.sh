@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tolvane installer cmd tolvane_sfx make_demo_game make_demo_package
+cmake --build build -j "$(nproc)" --target tolvane installer cmd tolvane_sfx make_demo_game make_demo_package \
+  make_demo_setup_package
 
 game="${given:-$PWD/demo-game}"
 if [ -z "$given" ] && [ ! -d "$game" ]; then
@@ -30,6 +31,10 @@ fi
 ln -sfT "$program" "$game/tolvane.exe"
 mkdir -p "$game/tolvane"
 ln -sfT "$PWD/build/bin/installer" "$game/tolvane/installer.exe"
+# The demo game folder gets a setup package of its sample car mod, to try the installer on.
+if [ -z "$given" ] && [ ! -e "$game/tolvane/setupfiles/Roadster 1932.exe" ]; then
+  build/bin/make_demo_setup_package "$game" "$game/7-Zip"
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to show the window on. Start it under a virtual display instead:" >&2

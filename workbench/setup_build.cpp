@@ -2,10 +2,8 @@
 // and the reset of the builder pages once the package is there.
 #include "workbench/main_window.h"
 
-#include "platform/files.h"
 #include "platform/shell.h"
 #include "ui/readme_memo.h"
-#include "workbench/core/run_and_capture.h"
 #include "workbench/core/setup_package_build.h"
 #include "workbench/input_controls.h"
 #include "workbench/list_widget_sync.h"
@@ -18,7 +16,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <optional>
 
 namespace workbench {
 
@@ -79,31 +76,19 @@ void TForm1::BuildSetupPackage()
         dialogs_->showMessage(slot(TextSlot::InvalidCarNameMessage));
         return;
     }
-    const std::string sevenZipFolder = withClosingSeparator(sevenZipFolder_);
-    stagePackageTree(gameFolder_, inputs);
-    ensureSfxConfig(sevenZipFolder);
-    writeBuildBatch(gameFolder_, sevenZipFolder, inputs.carName);
-
-    // A package left by an earlier build must not pass for this build's.
-    const std::string package = setupPackagePath(gameFolder_, inputs.carName);
-    const std::optional<platform::FileStamp> before = platform::fileStamp(package);
-    const std::string command = buildCommandLine(sevenZipFolder);
-    std::vector<std::string> output, errors;
-    bool started = false;
+    SetupPackageRun run;
     {
         const BusyCursor waiting;
-        started = RunAndCapture(command, output, errors);
+        run = buildSetupPackage(gameFolder_, withClosingSeparator(sevenZipFolder_), inputs);
     }
-    if (started)
-        for (const std::string& line : output)
+    if (run.started)
+        for (const std::string& line : run.output)
             Memo6->appendPlainText(QString::fromStdString(line));
-
-    const std::optional<platform::FileStamp> after = platform::fileStamp(package);
-    if (!after || after == before) {
-        std::vector<std::string> printed = output;
-        printed.insert(printed.end(), errors.begin(), errors.end());
-        if (!started)
-            printed = {slot(TextSlot::CommandNotStartedMessage).toStdString() + command};
+    if (!run.built) {
+        std::vector<std::string> printed = run.output;
+        printed.insert(printed.end(), run.errors.begin(), run.errors.end());
+        if (!run.started)
+            printed = {slot(TextSlot::CommandNotStartedMessage).toStdString() + run.command};
         reportPackageNotBuilt(printed);
         return;
     }

@@ -108,7 +108,41 @@ TEST_F(InstallPageTest, SelectedStockCarsWithAHighestHeaderRowGetTheModelAndRows
     EXPECT_FALSE(game.exists("tolvane/cars/31.txt"));
 }
 
-TEST_F(InstallPageTest, PageAdvancedInstallsAndBacksUpTheOptionalParts)
+struct ColourCase {
+    const char* name;
+    int row;  // of the colour choice
+    const char* paintFile;
+};
+
+class ColourPageTest : public InstallPageTest, public testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourPageTest, TheChosenRowGivesThePaintFile)
+{
+    package.writeFile("color/red", "package red");
+    startOnChoicePage();
+    ASSERT_FALSE(form().ComboBox2->isHidden());
+    form().ComboBox2->setCurrentIndex(GetParam().row);
+    choose(88);
+    form().Button8->click();
+    EXPECT_EQ(game.readFile("maps/coupe_paint.bmp"), GetParam().paintFile);
+    EXPECT_EQ(game.readFile("maps/coupe.tga"), installed("maps/coupe.tga"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ColourPageTest,
+                         testing::Values(ColourCase{"Standard", 0, "package maps/coupe_paint.bmp"},
+                                         ColourCase{"ColourFile", 1, "package red"}),
+                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+
+// The sounds and the tables file, each installed and backed up or not as ticked on page "Advanced".
+struct OptionalPartsCase {
+    const char* name;
+    bool install;
+    bool backUp;
+};
+
+class OptionalPartsPageTest : public InstallPageTest, public testing::WithParamInterface<OptionalPartsCase> {};
+
+TEST_P(OptionalPartsPageTest, AreInstalledAndBackedUpAsTicked)
 {
     package.writeFile("sounds/horn.wav", "package horn");
     package.writeFile("tables/vehicles.bin", "package table");
@@ -117,31 +151,110 @@ TEST_F(InstallPageTest, PageAdvancedInstallsAndBacksUpTheOptionalParts)
     EXPECT_EQ(form().Button8->text(), QStringLiteral("weiter"));
     choose(88);
     form().Button8->click();
-
-    EXPECT_EQ(form().shownPage(), QStringLiteral("Advanced"));
+    ASSERT_EQ(form().shownPage(), QStringLiteral("Advanced"));
     EXPECT_FALSE(game.exists("maps/coupe_paint.bmp"));
-    for (QCheckBox* option : {form().CheckBox1, form().CheckBox2, form().CheckBox3, form().CheckBox4}) {
+    for (QCheckBox* option : {form().CheckBox1, form().CheckBox2, form().CheckBox3, form().CheckBox4})
         EXPECT_TRUE(option->isEnabled()) << option->text().toStdString();
-        option->setChecked(true);
-    }
+    form().CheckBox1->setChecked(GetParam().install);
+    form().CheckBox2->setChecked(GetParam().backUp);
+    form().CheckBox3->setChecked(GetParam().install);
+    form().CheckBox4->setChecked(GetParam().backUp);
     form().Button18->click();
 
     EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
-    EXPECT_EQ(game.readFile("sounds/horn9.wav"), "package horn");
-    EXPECT_EQ(game.readFile("install_backup/horn9.wav"), GameFolder::stockContent("horn9.wav"));
-    EXPECT_EQ(game.readFile("tables/vehicles.bin"), "package table");
-    EXPECT_EQ(game.readFile("install_backup/vehicles.bin"), "stock table");
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"), GetParam().install ? "package horn" : GameFolder::stockContent("horn9.wav"));
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"), GetParam().install ? "package table" : "stock table");
+    EXPECT_EQ(game.exists("install_backup/horn9.wav"), GetParam().backUp);
+    EXPECT_EQ(game.exists("install_backup/vehicles.bin"), GetParam().backUp);
+    if (GetParam().backUp) {
+        EXPECT_EQ(game.readFile("install_backup/horn9.wav"), GameFolder::stockContent("horn9.wav"));
+        EXPECT_EQ(game.readFile("install_backup/vehicles.bin"), "stock table");
+    }
 }
 
-TEST_F(InstallPageTest, AColourRowGoesOverThePaintFile)
+INSTANTIATE_TEST_SUITE_P(Ticks, OptionalPartsPageTest,
+                         testing::Values(OptionalPartsCase{"InstalledAndBackedUp", true, true},
+                                         OptionalPartsCase{"InstalledWithoutBackup", true, false},
+                                         OptionalPartsCase{"BackedUpOnly", false, true},
+                                         OptionalPartsCase{"Neither", false, false}),
+                         [](const testing::TestParamInfo<OptionalPartsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(InstallPageTest, ASecondInstallOntoTheSameStockCarBacksUpWhatTheFirstPutInPlace)
 {
+    // What a first install with the model backup left behind.
+    game.writeFile("models/speedster00.4ds", "first car");
+    game.writeFile("install_backup/speedster00.4ds", GameFolder::stockContent("speedster00.4ds"));
+    game.writeFile("tolvane/cars/carlist.sav",
+                   carlist::serializeCarList({{"First car", {"Velmo Speedster (silber)", "88"}, 0}}));
+    game.writeFile("tolvane/cars/88.txt", "first_paint.bmp\r\n");
+    startOnChoicePage();
+    choose(88);
+    form().RadioButton4->setChecked(true);
+    form().Button8->click();
+
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
+    EXPECT_EQ(game.readFile("install_backup/speedster00.4ds"), "first car");
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), installed("models/coupe00.4ds"));
+    EXPECT_THAT(carListFile(), ElementsAre(CarListRow{"Coupe", {"Velmo Speedster (silber)", "88"}, 0}));
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "coupe_paint.bmp\r\ncoupe.tga\r\n");
+}
+
+// Two rows with the ID 7: the install onto that one stock car renames both, the install onto
+// selected rows the first only.
+struct TwinRowsCase {
+    const char* name;
+    bool throughTheSelection;
+    const char* secondName;
+};
+
+class TwinRowsPageTest : public InstallPageTest, public testing::WithParamInterface<TwinRowsCase> {};
+
+TEST_P(TwinRowsPageTest, AreRenamedByTheInstallOntoThatStockCar)
+{
+    game.writeFile("tolvane/cars/carlist.sav",
+                   carlist::serializeCarList({{"First", {"Bolt Ace Forder (dunkelblau)", "7"}, 0},
+                                              {"Other", {"Velmo Speedster (silber)", "88"}, 0},
+                                              {"Second", {"Bolt Ace Forder (dunkelblau)", "7"}, 0}}));
+    startOnChoicePage();
+    if (GetParam().throughTheSelection) {
+        form().BitBtn1->click();
+        form().ListBox2->item(7)->setSelected(true);
+        form().Button21->click();
+    } else {
+        choose(7);
+    }
+    form().Button8->click();
+
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
+    const carlist::CarList rows = carListFile();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].caption, "Coupe");
+    EXPECT_EQ(rows[1].caption, "Other");
+    EXPECT_EQ(rows[2].caption, GetParam().secondName);
+    EXPECT_EQ(form().ListView1->rowCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TwinRowsPageTest,
+                         testing::Values(TwinRowsCase{"OneStockCar", false, "Coupe"},
+                                         TwinRowsCase{"SelectedRows", true, "Second"}),
+                         [](const testing::TestParamInfo<TwinRowsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(InstallPageTest, AMapsNameWithAFolderPartIsNeitherCopiedNorListedNorColoured)
+{
+    package.writeSetupIni({"Coupe, Hans, hans@example.org", "coupe00.4ds", "coupe_damage.4ds", "..\\coupe_paint.bmp",
+                           "coupe.tga"});
+    package.writeFile("coupe_paint.bmp", "outside the maps folder");
     package.writeFile("color/red", "package red");
     startOnChoicePage();
-    ASSERT_FALSE(form().ComboBox2->isHidden());
     form().ComboBox2->setCurrentIndex(1);
     choose(88);
     form().Button8->click();
-    EXPECT_EQ(game.readFile("maps/coupe_paint.bmp"), "package red");
+
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
+    EXPECT_EQ(game.namesIn("maps"), std::vector<std::string>{"coupe.tga"});
+    EXPECT_FALSE(game.exists("coupe_paint.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(game.path()).parent_path().parent_path() / "coupe_paint.bmp"));
+    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "coupe.tga\r\n");
 }
 
 TEST_F(InstallPageTest, WithoutAStockCarTheMissingInformationIsReported)

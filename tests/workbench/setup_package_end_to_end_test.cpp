@@ -5,8 +5,8 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "tests/support/scoped_environment.h"
-#include "tests/workbench/builder_fixture.h"
 #include "tests/workbench/expected_build_files.h"
+#include "tests/workbench/package_build_fixture.h"
 #include "ui/readme_memo.h"
 
 #include <gmock/gmock.h>
@@ -60,10 +60,11 @@ std::set<std::string> treeOf(const std::string& folder, int depth = 100)
     return entries;
 }
 
-class SetupPackageEndToEndTest : public testing_support::BuilderTest {
+class SetupPackageEndToEndTest : public testing_support::PackageBuildTest {
 protected:
     void SetUp() override
     {
+        PackageBuildTest::SetUp();
         ASSERT_NE(game.path().find(' '), std::string::npos);
         // The installer in the working folder is a stand-in that writes down what it was given
         // and the package tree it found beside itself.
@@ -75,8 +76,6 @@ protected:
                        "find . | sort > \"$record/tree\"\n"
                        "cp setup.ini readme.txt \"$record/\"\n");
         fs::permissions(game.path() + "tolvane/installer.exe", fs::perms::owner_all);
-        fs::create_symlink(platform::executableFolder() + "7zS.sfx", sevenZip.path() + "7zS.sfx");
-        game.writeFile("tolvane/tolvane.ini", "[7zip]\r\npath=" + sevenZip.path() + "\r\n[language]\r\nlang=en\r\n");
     }
 
     // The readme that fillEveryInput() gives, in the lines of the installer's readme memo.
@@ -94,7 +93,6 @@ protected:
         return readme;
     }
 
-    TempFolder sevenZip;
     TempFolder record;
 };
 
@@ -103,12 +101,10 @@ TEST_F(SetupPackageEndToEndTest, TheBuiltPackageExtractsItsTreeAndRunsTheInstall
     start();
     fillEveryInput();
     const std::string readme = readmeAsTheMemosWrapIt();  // the pages start over after the build
-    dialogs->expectQuestion(BoxKind::AskInformation, false);
-    form->SpeedButton16->click();
-    ASSERT_TRUE(dialogs->allAnswered()) << dialogs->shown().back().text.toStdString();
+    const std::string package = buildPackage();
 
     // The package, and nothing left of its making.
-    const std::string package = game.path() + "tolvane/setupfiles/Lancia Aprilia 1937.exe";
+    EXPECT_EQ(package, game.path() + "tolvane/setupfiles/Lancia Aprilia 1937.exe");
     ASSERT_TRUE(fs::is_regular_file(package));
     EXPECT_FALSE(game.exists("tmpcreate"));
     EXPECT_EQ(treeOf(sevenZip.path()), (std::set<std::string>{"7zS.sfx", "config.txt", "createsetup.bat"}));

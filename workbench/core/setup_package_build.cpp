@@ -5,9 +5,11 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "workbench/shared/car_list_paths.h"
+#include "workbench/core/run_and_capture.h"
 #include "workbench/core/setup_package_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace workbench {
@@ -117,6 +119,23 @@ std::string buildCommandLine(const std::string& sevenZipFolder)
     if (batch.find_first_of(" \t") == std::string::npos)
         return "cmd /c start " + batch;
     return "cmd /c start \"\" \"" + batch + "\"";
+}
+
+SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
+                                  const SetupPackageInputs& inputs)
+{
+    stagePackageTree(gameFolder, inputs);
+    ensureSfxConfig(sevenZipFolder);
+    writeBuildBatch(gameFolder, sevenZipFolder, inputs.carName);
+
+    // A package left by an earlier build must not pass for this build's.
+    const std::string package = setupPackagePath(gameFolder, inputs.carName);
+    const std::optional<platform::FileStamp> before = platform::fileStamp(package);
+    SetupPackageRun run{.command = buildCommandLine(sevenZipFolder)};
+    run.started = RunAndCapture(run.command, run.output, run.errors);
+    const std::optional<platform::FileStamp> after = platform::fileStamp(package);
+    run.built = after && after != before;
+    return run;
 }
 
 }  // namespace workbench

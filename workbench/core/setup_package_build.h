@@ -5,6 +5,7 @@
 #include "workbench/core/setup_package_inputs.h"
 
 #include <string>
+#include <vector>
 
 namespace workbench {
 
@@ -40,5 +41,19 @@ void writeBuildBatch(const std::string& gameFolder, const std::string& sevenZipF
 // "cmd /c start " and the batch's path; a path with a blank is quoted, after the empty title that
 // "start" then takes first.
 std::string buildCommandLine(const std::string& sevenZipFolder);
+
+struct SetupPackageRun {
+    std::string command;                   // the build command line
+    bool started = false;                  // whether the command could be started
+    bool built = false;                    // whether the package file is there and new since the run began
+    std::vector<std::string> output = {};  // what the batch printed, when it started
+    std::vector<std::string> errors = {};
+};
+
+// The whole build: stages the package tree, writes the 7-Zip folder's files (whose path needs
+// its closing separator) and runs the build command. Throws as stagePackageTree() and
+// ensureSfxConfig() do.
+SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
+                                  const SetupPackageInputs& inputs);
 
 }  // namespace workbench
