@@ -66,7 +66,7 @@ void TForm1::connectBuilderPages()
     for (const auto& [buttons, list] : lists)
         for (std::size_t step = 0; step < buttons.size(); ++step)
             connect(buttons[step], &QPushButton::clicked, this,
-                    [this, list, rowStep = kRowSteps[step]] { guarded([this, list, rowStep] { (this->*rowStep)(list); }); });
+                    [this, list = list, rowStep = kRowSteps[step]] { guarded([this, list, rowStep] { (this->*rowStep)(list); }); });
 
     connect(Button51, &QPushButton::clicked, this, [this] {
         guarded([this] { nameListedFile(modelVariantsList(), TextSlot::CarNameInputTitle, TextSlot::CarNameInputPrompt); });
@@ -81,7 +81,7 @@ void TForm1::connectBuilderPages()
         {SpeedButton12, Panel6}, {SpeedButton14, Panel5}, {SpeedButton15, Panel7}, {SpeedButton17, Panel6},
     };
     for (const auto& [button, page] : navigation)
-        connect(button, &QToolButton::clicked, this, [this, page] { guarded([this, page] { showBuilderPage(page); }); });
+        connect(button, &QToolButton::clicked, this, [this, page = page] { guarded([this, page] { showBuilderPage(page); }); });
     bindClick(SpeedButton16, &TForm1::SpeedButton16Click);
 }
 
