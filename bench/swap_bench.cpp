@@ -1,6 +1,7 @@
 // A swap of a 50 MB model and eleven 2 MB maps files onto 20 stock cars through the swap's copy
 // routine, side by side with /bin/cp started once for each target file of the same swap. The
 // swap's time is reported as a multiple of cp's after the table.
+#include "bench/copy_reference.h"
 #include "bench/random_file.h"
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
@@ -10,13 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <random>
-#include <spawn.h>
-#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -48,7 +44,7 @@ public:
             if (!stockcars::isHeaderRow(index))
                 targets_.stockCars.push_back(stockcars::catalogueRow(index));
 
-        // The same copies as cp commands, source and target as host paths.
+        // The same copies as cp commands.
         for (const std::string& mapsFile : sources_.mapsFiles)
             cpCopies_.push_back({mapsFile, game_ + "maps/" + fs::path(mapsFile).filename().string()});
         for (const stockcars::StockCarEntry& car : targets_.stockCars)
@@ -59,7 +55,7 @@ public:
     const std::string& game() const { return game_; }
     const workbench::SwapSources& sources() const { return sources_; }
     const workbench::SwapTargets& targets() const { return targets_; }
-    const std::vector<std::pair<std::string, std::string>>& cpCopies() const { return cpCopies_; }
+    const bench::FileCopies& cpCopies() const { return cpCopies_; }
 
 private:
     testing_support::TempFolder folder_;  // removed at the end of the run
@@ -67,7 +63,7 @@ private:
     std::string game_;
     workbench::SwapSources sources_;
     workbench::SwapTargets targets_;
-    std::vector<std::pair<std::string, std::string>> cpCopies_;
+    bench::FileCopies cpCopies_;
 };
 
 const SwapFixture& fixture()
@@ -76,22 +72,11 @@ const SwapFixture& fixture()
     return swap;
 }
 
-void runCp(const std::string& source, const std::string& target)
-{
-    const char* argv[] = {"/bin/cp", source.c_str(), target.c_str(), nullptr};
-    pid_t child;
-    int status;
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("cp failed for " + target);
-}
-
 void cpOncePerTargetFile(benchmark::State& state)
 {
     const SwapFixture& swap = fixture();
     for (auto _ : state)
-        for (const auto& [source, target] : swap.cpCopies())
-            runCp(source, target);
+        bench::runCp(swap.cpCopies());
 }
 
 void swapCopyRoutine(benchmark::State& state)

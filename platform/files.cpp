@@ -55,6 +55,32 @@ bool copyContents(int source, ReplacementFile& target)
     }
 }
 
+// The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
+// ones left out, sorted without regard to case; a link counts as what it leads to.
+std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
+    if (!directory)
+        return names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info;
+        const bool ofKind = entry->d_type == entryType ||
+                            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
+                             (info.st_mode & S_IFMT) == modeType);
+        if (ofKind)
+            names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = compareIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
 }  // namespace
 
 bool copyFile(const std::string& source, const std::string& target)
@@ -134,28 +160,23 @@ std::int64_t fileSizeByName(const std::string& path)
     return statOf(path, info) && S_ISREG(info.st_mode) ? info.st_size : 0;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    struct stat info;
+    if (!statOf(path, info) || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size,
+                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 std::vector<std::string> listFiles(const std::string& folder)
 {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
-    if (!directory)
-        return names;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct stat info;
-        const bool plainFile = entry->d_type == DT_REG ||
-                               ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-                                ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
-                                S_ISREG(info.st_mode));
-        if (plainFile)
-            names.emplace_back(entry->d_name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = compareIgnoringCase(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    return names;
+    return entriesOfKind(folder, DT_REG, S_IFREG);
+}
+
+std::vector<std::string> listFolders(const std::string& folder)
+{
+    return entriesOfKind(folder, DT_DIR, S_IFDIR);
 }
 
 }  // namespace platform

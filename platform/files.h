@@ -1,6 +1,7 @@
 #pragma once
 // File functions with Windows semantics; every path goes through hostPath().
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,24 @@ void createDirectory(const std::string& path);
 // and for a folder.
 std::int64_t fileSizeByName(const std::string& path);
 
+// What tells one version of a file from another: its identity, size and modification time.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a plain file; nullopt when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 // The plain files of a folder, names only, sorted without regard to case; hidden files
 // (leading ".") left out; empty for a missing folder.
 std::vector<std::string> listFiles(const std::string& folder);
+
+// The sub-folders of a folder (links to folders too), in the same order and with the same
+// omissions as listFiles.
+std::vector<std::string> listFolders(const std::string& folder);
 
 }  // namespace platform

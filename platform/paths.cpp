@@ -169,6 +169,23 @@ std::string fileNameOf(const std::string& programPath)
     return separator == std::string::npos ? programPath : programPath.substr(separator + 1);
 }
 
+bool isBareFileName(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+}
+
+std::vector<char> wineDrives()
+{
+    std::vector<char> drives;
+    const std::string devices = winePrefix() + "/dosdevices/";
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        struct stat info;
+        if (::stat((devices + letter + ':').c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            drives.push_back(static_cast<char>(letter - 'a' + 'A'));
+    }
+    return drives;
+}
+
 std::string programFolder(const std::string& argv0)
 {
     std::string program = argv0.find('/') == std::string::npos ? searchPath(argv0) : argv0;
@@ -178,6 +195,13 @@ std::string programFolder(const std::string& argv0)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+std::string executableFolder()
+{
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string("./") : program.parent_path().string() + '/';
 }
 
 }  // namespace platform

@@ -23,16 +23,28 @@ std::string displayPath(const std::string& programPath);
 // The file name of a path: the part after the last "\" or "/".
 std::string fileNameOf(const std::string& programPath);
 
+// A name that stands for one file directly inside a folder: not empty and without "\\", "/" or
+// ":", so that joined to a folder it can reach no other folder or drive.
+bool isBareFileName(const std::string& name);
+
 // The folder of the running program with its closing "/", from argv[0] made absolute against
 // the current folder (symlinks are not resolved, so a link placed in a game folder makes that
 // folder the game folder). An argv[0] without "/" is looked up on PATH; the current folder
 // stands in when it is not found there.
 std::string programFolder(const std::string& argv0);
 
+// The folder of the running program's own file with its closing "/", symlinks resolved: where
+// the programs built beside it lie, wherever a link to it was started from.
+std::string executableFolder();
+
 // The folders of PATH in their order; an empty entry stands for the current folder ".".
 std::vector<std::string> searchPathFolders();
 
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();
+
+// The Wine prefix's drives as upper-case letters in order: its dosdevices entries "x:" that lead
+// to a folder. None without a prefix.
+std::vector<char> wineDrives();
 
 }  // namespace platform

@@ -49,21 +49,35 @@ std::optional<std::string> readEscaped(std::string_view& text, char closing)
     return std::nullopt;
 }
 
-// The data after a type tag such as "hex:" or "hex(3):"; nullopt for data of another type.
-std::optional<std::string_view> taggedData(std::string_view data, std::string_view tag)
+struct TaggedData {
+    std::optional<std::uint32_t> type;  // the n of "tag(n):"
+    std::string_view data;
+};
+
+// The data after a type tag such as "hex:" or "hex(7):"; nullopt for data of another type.
+std::optional<TaggedData> taggedData(std::string_view data, std::string_view tag)
 {
     if (!data.starts_with(tag))
         return std::nullopt;
     data.remove_prefix(tag.size());
+    TaggedData tagged;
     if (data.starts_with('(')) {
         const std::size_t close = data.find(')');
-        if (close == std::string_view::npos)
+        if (close == std::string_view::npos || close == 1 || close > 9)
             return std::nullopt;
+        std::uint32_t type = 0;
+        for (const char digit : data.substr(1, close - 1)) {
+            if (hexDigitValue(digit) < 0)
+                return std::nullopt;
+            type = type * 16 + static_cast<std::uint32_t>(hexDigitValue(digit));
+        }
+        tagged.type = type;
         data.remove_prefix(close + 1);
     }
     if (!data.starts_with(':'))
         return std::nullopt;
-    return data.substr(1);
+    tagged.data = data.substr(1);
+    return tagged;
 }
 
 // "43,3a,5c": one byte per item.
@@ -116,15 +130,23 @@ std::optional<std::string> bytesOfString(std::string_view quoted)
     return text ? std::optional(utf8ToCp1252(*text)) : std::nullopt;
 }
 
-std::optional<std::string> bytesOfData(std::string_view data)
+std::optional<RegistryValue> valueOf(RegistryType defaultType, const std::optional<std::uint32_t>& type,
+                                     std::optional<std::string> bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return RegistryValue{type ? static_cast<RegistryType>(*type) : defaultType, std::move(*bytes)};
+}
+
+std::optional<RegistryValue> valueOfData(std::string_view data)
 {
     if (const auto hex = taggedData(data, "hex"))
-        return bytesOfHexList(*hex);
+        return valueOf(RegistryType::Binary, hex->type, bytesOfHexList(hex->data));
     if (const auto dword = taggedData(data, "dword"))
-        return bytesOfDword(*dword);
+        return valueOf(RegistryType::DoubleWord, dword->type, bytesOfDword(dword->data));
     if (const auto text = taggedData(data, "str"))
-        return bytesOfString(*text);
-    return bytesOfString(data);
+        return valueOf(RegistryType::String, text->type, bytesOfString(text->data));
+    return valueOf(RegistryType::String, {}, bytesOfString(data));
 }
 
 struct ValueLine {
@@ -155,7 +177,8 @@ std::optional<ValueLine> parseValueLine(std::string_view line)
 // Lines are "[escaped key name] time" and, below a key, its values "\"name\"=data", where
 // hexadecimal data goes on over lines that end in "\" onto lines that start with blanks. The
 // lines are read after the file's header line.
-std::optional<std::string> valueUnderKey(std::string_view systemReg, const std::string& key, const std::string& valueName)
+std::optional<RegistryValue> valueUnderKey(std::string_view systemReg, const std::string& key,
+                                           const std::string& valueName)
 {
     LineReader lines(systemReg);
     lines.next();
@@ -182,7 +205,7 @@ std::optional<std::string> valueUnderKey(std::string_view systemReg, const std::
             data.pop_back();
             data += trimBlanks(*continued);
         }
-        return bytesOfData(data);
+        return valueOfData(data);
     }
     return std::nullopt;
 }
@@ -198,18 +221,18 @@ std::optional<std::string> wow64TwinOf(const std::string& key)
 
 }  // namespace
 
-std::optional<std::string> readRegistryValueFrom(const std::string& systemReg, const std::string& key,
-                                                 const std::string& valueName)
+std::optional<RegistryValue> readRegistryValueFrom(const std::string& systemReg, const std::string& key,
+                                                   const std::string& valueName)
 {
     if (LineReader(systemReg).next() != fileHeader)
         return std::nullopt;
-    if (std::optional<std::string> value = valueUnderKey(systemReg, key, valueName))
+    if (std::optional<RegistryValue> value = valueUnderKey(systemReg, key, valueName))
         return value;
     const std::optional<std::string> twin = wow64TwinOf(key);
     return twin ? valueUnderKey(systemReg, *twin, valueName) : std::nullopt;
 }
 
-std::optional<std::string> readMachineValue(const std::string& key, const std::string& valueName)
+std::optional<RegistryValue> readMachineValue(const std::string& key, const std::string& valueName)
 {
     try {
         return readRegistryValueFrom(readFileContents(winePrefix() + "/system.reg"), key, valueName);

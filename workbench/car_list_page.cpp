@@ -6,7 +6,7 @@
 #include "workbench/core/car_list_sort.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/uninstall.h"
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,7 +26,7 @@ void TForm1::connectCarListPage()
     bindClick(Button63, &TForm1::Button63Click);
     // A double click anywhere in the list uninstalls the selected car: its first click has
     // selected the row under it, or none over the empty area.
-    onDoubleClick(ListView1->viewport(), [this] { guarded([this] { Button63Click(); }); });
+    ui::onDoubleClick(ListView1->viewport(), [this] { guarded([this] { Button63Click(); }); });
     bindClick(Button64, &TForm1::Button64Click);
     bindClick(Button65, &TForm1::Button65Click);
     bindClick(Button66, &TForm1::Button66Click);

@@ -1,6 +1,7 @@
 // The car list file behind the car list page's list: reading, writing and relabelling it.
 #include "workbench/main_window.h"
 
+#include "ui/car_list_table.h"
 #include "workbench/core/game_paths.h"
 #include "platform/files.h"
 #include "platform/number.h"
@@ -12,12 +13,8 @@ namespace workbench {
 
 bool TForm1::LoadListView(const std::string& path)
 {
-    carlist::LoadResult result = carlist::loadCarList(path);
-    if (!result.rows) {
-        dialogs_->showIoError(QString::fromStdString(result.errorMessage));
+    if (!ui::loadCarListInto(*dialogs_, path, carList_))
         return false;
-    }
-    carList_ = std::move(*result.rows);
     showCarListRows();
     return true;
 }
@@ -51,14 +48,7 @@ void TForm1::ReloadCarList()
 void TForm1::showCarListRows()
 {
     const int selected = selectedCarListRow();
-    ListView1->setRowCount(static_cast<int>(carList_.size()));
-    for (int row = 0; row < static_cast<int>(carList_.size()); ++row) {
-        const carlist::CarListRow& carRow = carList_[row];
-        const std::array<std::string, 3> cells = {carRow.caption, carRow.subItems.size() > 0 ? carRow.subItems[0] : std::string(),
-                                                  carRow.subItems.size() > 1 ? carRow.subItems[1] : std::string()};
-        for (int column = 0; column < 3; ++column)
-            ListView1->setItem(row, column, new QTableWidgetItem(QString::fromStdString(cells[column])));
-    }
+    ui::showCarListRows(ListView1, carList_);
     if (selected >= 0 && selected < ListView1->rowCount())
         ListView1->selectRow(selected);
 }

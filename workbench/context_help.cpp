@@ -1,7 +1,7 @@
 // Context help: the help box explains the area under the mouse pointer.
 #include "workbench/main_window.h"
 
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -55,7 +55,7 @@ void TForm1::connectContextHelp()
     };
     for (int position = 0; position < static_cast<int>(areas.size()); ++position) {
         const HelpArea& help = areas[position];
-        onMouseMoveOverSurface(help.area, [this, number = position + 1, text = help.text] {
+        ui::onMouseMoveOverSurface(help.area, [this, number = position + 1, text = help.text] {
             guarded([this, number, text] {
                 if (helpNumberShown_ == number)
                     return;

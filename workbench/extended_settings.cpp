@@ -2,6 +2,8 @@
 // tables file), one picker and one clear button per file.
 #include "workbench/main_window.h"
 
+#include "workbench/input_controls.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -15,26 +17,9 @@ using texts::TextSlot;
 
 namespace {
 
-constexpr int kSoundFilter = 3;
-constexpr int kTablesFilter = 2;
 constexpr int kPanelLeft = 88;
 
-// One file of the extended settings and the controls that choose, show and forget it.
-struct ExtendedFileRow {
-    ui::OpenDialogState* dialog;
-    int filterIndex;  // 0: the dialog's one filter
-    std::string* chosenPath;
-    QLineEdit* field;
-    QPushButton* picker;
-    QPushButton* clearButton;
-    // The box that offers to back up the game file the chosen file replaces; none for most.
-    struct Backup {
-        QCheckBox* box = nullptr;
-        const char* gameFile = nullptr;
-    } backup = {};
-};
-
-std::vector<ExtendedFileRow> extendedFileRows(TForm1& form)
+std::vector<FileInput> extendedFileInputs(TForm1& form)
 {
     std::array<std::string, stockcars::kSoundCount>& sounds = form.chosenSoundPaths_;
     return {
@@ -49,29 +34,12 @@ std::vector<ExtendedFileRow> extendedFileRows(TForm1& form)
     };
 }
 
-void forget(const ExtendedFileRow& file)
-{
-    file.chosenPath->clear();
-    file.clearButton->setEnabled(false);
-    if (file.backup.box) {
-        file.backup.box->setChecked(false);
-        file.backup.box->setEnabled(false);
-    }
-    file.field->clear();
-}
-
 }  // namespace
 
 void TForm1::connectExtendedSettings()
 {
     bindClick(Button70, &TForm1::SpeedButton1Click);
-    const std::vector<ExtendedFileRow> files = extendedFileRows(*this);
-    for (int row = 0; row < static_cast<int>(files.size()); ++row) {
-        connect(files[row].picker, &QPushButton::clicked, this,
-                [this, row] { guarded([this, row] { pickExtendedFile(row); }); });
-        connect(files[row].clearButton, &QPushButton::clicked, this,
-                [this, row] { guarded([this, row] { clearExtendedFile(row); }); });
-    }
+    connectFileInputs(extendedFileInputs(*this));
 }
 
 void TForm1::SpeedButton1Click()
@@ -85,31 +53,10 @@ void TForm1::SpeedButton1Click()
     extendedToggleState_ = open ? QStringLiteral("<<") : QStringLiteral(">>");
 }
 
-void TForm1::pickExtendedFile(int row)
-{
-    const ExtendedFileRow file = extendedFileRows(*this).at(row);
-    if (file.filterIndex > 0)
-        file.dialog->filterIndex = file.filterIndex;
-    const std::optional<std::string> path = pickFile(*file.dialog);
-    if (!path)
-        return;
-    *file.chosenPath = *path;
-    file.clearButton->setEnabled(true);
-    showPickedPath(file.field, *path);
-    if (file.backup.box)
-        offerBackup(file.backup.box, file.backup.gameFile);
-}
-
-void TForm1::clearExtendedFile(int row)
-{
-    if (dialogs_->askWarning(slot(TextSlot::ConfirmDeleteQuestion)))
-        forget(extendedFileRows(*this).at(row));
-}
-
 void TForm1::resetExtendedSettings()
 {
-    for (const ExtendedFileRow& file : extendedFileRows(*this))
-        forget(file);
+    for (const FileInput& file : extendedFileInputs(*this))
+        forgetFileInput(file);
 }
 
 }  // namespace workbench

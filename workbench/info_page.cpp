@@ -2,7 +2,7 @@
 #include "workbench/main_window.h"
 
 #include "platform/shell.h"
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QLabel>
 
@@ -22,7 +22,7 @@ std::string linkTarget(const QString& caption)
 void TForm1::connectInfoLinks()
 {
     for (QLabel* link : {Label53, Label54, Label55, Label61, Label49})
-        onClick(link, [this, link] { guarded([link] { platform::shellOpen(linkTarget(link->text())); }); });
+        ui::onClick(link, [this, link] { guarded([link] { platform::shellOpen(linkTarget(link->text())); }); });
 }
 
 }  // namespace workbench

@@ -74,6 +74,7 @@ void TForm1::connectHandlers()
     connectExtendedSettings();
     connectCarListPage();
     connectMultiSelectionPage();
+    connectBuilderPages();
     connectContextHelp();
     connectInfoLinks();
 }

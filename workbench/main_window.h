@@ -32,6 +32,10 @@ class QToolButton;
 
 namespace workbench {
 
+struct FileInput;
+struct PairedListInput;
+struct SetupPackageInputs;
+
 class TForm1 : public QWidget {
 public:
     // programPath: the path by which the program was started; its folder is the game folder.
@@ -74,8 +78,6 @@ public:
 
     // ---- extended settings (extended_settings.cpp) ----
     void SpeedButton1Click();
-    void pickExtendedFile(int row);   // the seven "..." buttons, by row of the extended settings
-    void clearExtendedFile(int row);  // the seven "del" buttons
 
     // ---- swap engine (swap_engine.cpp) ----
     void Button7Click();
@@ -95,6 +97,11 @@ public:
     void SpeedButton18Click();
     void Button67Click();
     void Button68Click();
+
+    // ---- setup package build (setup_build.cpp) ----
+    void SpeedButton16Click();
+    void BuildSetupPackage();
+    void ResetSetupPages();
 
     // ---- language text slots ----
     const QString& slot(texts::TextSlot slot) const { return slots_[static_cast<int>(slot)]; }
@@ -132,6 +139,7 @@ private:
     void connectExtendedSettings();
     void connectCarListPage();
     void connectMultiSelectionPage();
+    void connectBuilderPages();
 
     // ---- private steps of the swap page, extended settings and swap engine ----
     // Shows the open dialog; the first chosen file, or nullopt when it was cancelled.
@@ -141,6 +149,31 @@ private:
     // Unchecks the backup box and enables it only when the game file to back up exists.
     void offerBackup(QCheckBox* box, const std::string& gameFile);
     void resetExtendedSettings();
+
+    // ---- file inputs and paired lists, shared by the swap page, extended settings and builder ----
+    // (file_inputs.cpp)
+    void connectFileInputs(const std::vector<FileInput>& inputs);
+    void pickFileInput(const FileInput& input);
+    void clearFileInput(const FileInput& input);  // asks first
+    void addListedFiles(const PairedListInput& list);
+    void showListedPath(const PairedListInput& list);
+    void changeListedPath(const PairedListInput& list);
+    void deleteListedFile(const PairedListInput& list);  // asks first
+    PairedListInput swapMapsList();
+
+    // ---- private steps of the builder pages and the build ----
+    std::vector<FileInput> builderFileInputs();
+    PairedListInput modelVariantsList();
+    PairedListInput packageMapsList();
+    PairedListInput colourFilesList();
+    // Shows one builder page; the other pages of Panel1 to Panel9 are hidden.
+    void showBuilderPage(QFrame* page);
+    // "benennen": the selected row takes the name the user gives it.
+    void nameListedFile(const PairedListInput& list, texts::TextSlot title, texts::TextSlot prompt);
+    void declarePaintFile();
+    SetupPackageInputs setupPackageInputs() const;
+    // The error box of a build that made no package, with what the batch printed last.
+    void reportPackageNotBuilt(const std::vector<std::string>& batchLines);
     // The rows selected in the multi-selection list ListBox12, ascending.
     std::vector<int> selectedStockCarRows() const;
     // Shows the maps files whose names the maps list file cannot hold; true when there are any.
@@ -189,6 +222,16 @@ public:
     // The rows of ListBox12 that "übernehmen" applied for the swap page's swap, ascending; while
     // there are any, the swap goes onto them and ComboBox1 is disabled.
     std::vector<int> appliedStockCarRows_;
+
+    // Builder inputs (builder pages).
+    std::string packageModelPath_;
+    std::string packageDamageModelPath_;
+    PairedFileList modelVariants_;     // ListBox4 over ListBox3
+    PairedFileList packageMapsFiles_;  // ListBox6 over ListBox5; row 0 is the paint file
+    PairedFileList colourFiles_;       // ListBox8 over ListBox7
+    std::array<std::string, 5> packageSoundPaths_;  // engine start, stop, base tone, acceleration, horn
+    std::string packageTablesPath_;
+    std::string setupPicturePath_;
 
     // Sort state of the car list.
     int sortColumn_ = 0;
@@ -387,6 +430,7 @@ public:
     QLineEdit* Edit20 = nullptr;
     QToolButton* SpeedButton16 = nullptr;
     QToolButton* SpeedButton17 = nullptr;
+    QPlainTextEdit* Memo6 = nullptr;  // hidden: the standard output of every build command
 
     // ---- car list page (Panel8) ----
     QLabel* Label37 = nullptr;

@@ -130,6 +130,11 @@ void TForm1::buildBuilderPages()
     SpeedButton17 = makeNavigationButton(Panel7, kBackButtonLeft);
     SpeedButton16 = makeNavigationButton(Panel7, kNextButtonLeft);
 
+    // Where the build command's standard output is kept; nothing shows it.
+    Memo6 = new QPlainTextEdit(QStringLiteral("Memo6"), this);
+    Memo6->setAccessibleName(QStringLiteral("Memo6"));
+    Memo6->hide();
+
     // The builder's pickers read "..." in every language.
     for (QPushButton* picker : {Button31, Button32, Button38, Button41, Button44, Button47, Button50, Button59, Button61})
         picker->setText(QStringLiteral("..."));

@@ -1,6 +1,7 @@
 // The window itself: header, page bar, the eleven pages, the right column and the hidden controls.
 #include "workbench/main_window.h"
 
+#include "ui/window_font.h"
 #include "workbench/layout_helpers.h"
 
 #include <QButtonGroup>
@@ -29,13 +30,6 @@ constexpr int kClientHeight = 466;
 constexpr int kRightColumnLeft = 384;
 constexpr int kRightColumnWidth = 233;
 const QColor kCream(0xf2, 0xe3, 0xc2);
-
-// The window's fonts are the original's; Liberation Sans has the metrics of the two.
-void substituteFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 // Black on white whatever the desktop's colour scheme: the banner and the page bar are drawn
 // for a white window.
@@ -96,9 +90,8 @@ void TForm1::buildFrame()
     move(269, 78);
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
-    substituteFonts();
-    QFont windowFont(QStringLiteral("Liberation Sans"));
-    windowFont.setPixelSize(11);
+    ui::substituteOriginalFonts();
+    const QFont windowFont = ui::windowFont();
     setFont(windowFont);
 
     // Header: the banner, stretched to the window's width at start, and the program's name on it.

@@ -1,6 +1,7 @@
 // The swap page and the extended settings that lie over it.
 #include "workbench/main_window.h"
 
+#include "ui/pictures.h"
 #include "workbench/layout_helpers.h"
 #include "workbench/shared/stock_car_lists.h"
 
@@ -53,7 +54,7 @@ void TForm1::buildSwapPage()
     ComboBox1->setCurrentIndex(-1);
     BitBtn1 = new QToolButton(GroupBox3);
     BitBtn1->setGeometry(237, 20, 21, 21);
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/workbench/arrow_right.png")));
+    BitBtn1->setIcon(ui::rightArrowIcon());
     BitBtn1->setIconSize(QSize(16, 16));
 
     GroupBox4 = makePageBox(Panel1, 296, 41);

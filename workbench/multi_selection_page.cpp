@@ -7,7 +7,7 @@
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/shared/maps_list_file.h"
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,7 +26,7 @@ constexpr int kHelpMemoHeightAfterDuplication = 337;
 
 void TForm1::connectMultiSelectionPage()
 {
-    withoutDragSelection(ListBox12->viewport());
+    ui::withoutDragSelection(ListBox12->viewport());
     bindClick(BitBtn1, &TForm1::SpeedButton18Click);
     bindClick(Button67, &TForm1::Button67Click);
     bindClick(Button68, &TForm1::Button68Click);

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "workbench/input_controls.h"
 #include "workbench/list_widget_sync.h"
 
 #include <QCheckBox>
@@ -16,12 +17,6 @@
 namespace workbench {
 
 using texts::TextSlot;
-
-namespace {
-
-constexpr int kMapsFilter = 1;
-
-}  // namespace
 
 void TForm1::connectSwapPage()
 {
@@ -73,54 +68,29 @@ void TForm1::Button1Click()
     showPickedPath(Edit1, chosenModelPath_);
 }
 
+PairedListInput TForm1::swapMapsList()
+{
+    return {&swapMapsFiles_, ListBox2, &OpenDialog2, kMapsFilter};
+}
+
 void TForm1::Button3Click()
 {
-    OpenDialog2.filterIndex = kMapsFilter;
-    const std::optional<QStringList> files = dialogs_->chooseFiles(OpenDialog2);
-    if (!files)
-        return;
-    for (const QString& file : *files)
-        swapMapsFiles_.append(file.toStdString());
-    showNames(ListBox2, swapMapsFiles_);
+    addListedFiles(swapMapsList());
 }
 
 void TForm1::Button4Click()
 {
-    const int row = selectedRow(ListBox2);
-    if (row < 0) {
-        dialogs_->showMessage(slot(TextSlot::NoEntrySelectedMessage));
-        return;
-    }
-    dialogs_->showInformation(slot(TextSlot::FilePathPrefix) + u'\n' +
-                              QString::fromStdString(platform::displayPath(swapMapsFiles_.rows()[row].path)));
+    showListedPath(swapMapsList());
 }
 
 void TForm1::Button5Click()
 {
-    OpenDialog2.filterIndex = kMapsFilter;
-    const int row = selectedRow(ListBox2);
-    if (row < 0) {
-        dialogs_->showMessage(slot(TextSlot::NoEntrySelectedMessage));
-        return;
-    }
-    OpenDialog2.fileName = QString::fromStdString(swapMapsFiles_.rows()[row].path);
-    const std::optional<std::string> file = pickFile(OpenDialog2);
-    if (!file)
-        return;
-    swapMapsFiles_.changePath(row, *file);
-    showNames(ListBox2, swapMapsFiles_);
+    changeListedPath(swapMapsList());
 }
 
 void TForm1::Button6Click()
 {
-    if (!dialogs_->askWarning(slot(TextSlot::ConfirmDeleteQuestion)))
-        return;
-    const int row = selectedRow(ListBox2);
-    if (row < 0)
-        return;
-    swapMapsFiles_.remove(row);
-    ListBox2->clearSelection();  // the removed row was the selection
-    showNames(ListBox2, swapMapsFiles_);
+    deleteListedFile(swapMapsList());
 }
 
 void TForm1::ComboBox1Change()

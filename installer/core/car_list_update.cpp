@@ -5,6 +5,9 @@
 #include "workbench/shared/car_list_paths.h"
 #include "workbench/shared/car_list_rows.h"
 #include "workbench/shared/maps_list_file.h"
+#include "workbench/shared/stock_car_lists.h"
+
+#include <utility>
 
 namespace installer {
 namespace {
@@ -25,7 +28,7 @@ public:
     {
         const std::vector<std::string> idsBefore = carlist::idsOf(rows);
         for (int index : choices_.selectedStockCars) {
-            if (!isCarRow(index))
+            if (!lookUpCarRow(index))
                 continue;
             carlist::nameFirstRowOfStockCar(rows, idsBefore, index, label(index), name_);
             writeMapsList(index);
@@ -35,15 +38,16 @@ public:
     void recordChosenCar(carlist::CarList& rows) const
     {
         const int index = choices_.chosenStockCar;
-        if (!isCarRow(index))
+        if (!lookUpCarRow(index))
             return;
         writeMapsList(index);
         carlist::nameEveryRowOfStockCar(rows, index, label(index), name_);
     }
 
 private:
-    // Looks the stock car up; only a car row of the catalogue is recorded.
-    bool isCarRow(int index) const
+    // Looks the stock car up, leaving the entry at it; true for a car row of the catalogue, the
+    // only kind of row recorded.
+    bool lookUpCarRow(int index) const
     {
         stockcars::lookupStockCar(index, state_.stockCar);
         return index >= 0 && index < stockcars::kRowCount && !state_.stockCar.modelFile1.empty();

@@ -92,7 +92,7 @@ void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCo
 
 void copySounds(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)
 {
-    const std::array<std::string, 5> sounds = stockcars::soundFiles(car);
+    const auto sounds = stockcars::soundFiles(car);
     if (choices.backUpSounds) {
         copier.make(kBackupFolder);
         for (const std::string& sound : sounds)

@@ -2,8 +2,8 @@
 // The install: the package's car copied over the game files of the chosen stock cars, with the
 // backups and optional parts the player asked for.
 #include "platform/errors.h"
+#include "workbench/shared/language.h"
 #include "workbench/shared/stock_car_catalogue.h"
-#include "workbench/shared/stock_car_lists.h"
 
 #include <string>
 #include <vector>
@@ -24,21 +24,21 @@ struct InstallChoices {
     std::string packageFolder = {};  // the installer's own folder, ending in a separator
 
     // The package as setup.ini and the model variant choice describe it.
-    std::string sourceModel = {};              // full path
-    std::string damageModelSource = {};        // full path, empty when setup.ini names none
-    std::vector<std::string> mapsFiles = {};   // the maps file names, the paint file first
-    std::string carName = {};                  // the name the car list rows get
+    std::string sourceModel = {};             // full path
+    std::string damageModelSource = {};       // full path, empty when setup.ini names none
+    std::vector<std::string> mapsFiles = {};  // the maps file names, the paint file first
+    std::string carName = {};                 // the name the car list rows get
 
     // The player's choices.
-    int chosenStockCar = -1;                   // the row chosen in the stock car list, -1 for none
-    std::vector<int> selectedStockCars = {};   // the rows selected on the multi-choice page, ascending
-    bool backUpModels = false;                 // the model backup offered and answered "ja"
+    int chosenStockCar = -1;                  // the row chosen in the stock car list, -1 for none
+    std::vector<int> selectedStockCars = {};  // the rows selected on the multi-choice page, ascending
+    bool backUpModels = false;                // the model backup offered and answered "ja"
     ColourChoice colour = {};
     bool installSounds = false;
     bool backUpSounds = false;
     bool installTables = false;
     bool backUpTables = false;
-    stockcars::Language language = stockcars::Language::German;  // the stock car labels of new rows
+    languages::Language language = languages::Language::German;  // the stock car labels of new rows
 };
 
 // What the wizard keeps from one install to the next.
@@ -76,7 +76,8 @@ void createGameFolder(const std::string& gameFolder);
 // the tables file. A maps file name that is no bare file name is neither copied nor listed.
 // Returns the full path of every package file that the player's choices name and that could not
 // be installed (missing from the package, or its copy failed), once each in the order of the
-// failures; a file of a kind that the stock car has not got is not copied, and that is no failure.
+// failures. A file of a kind that the stock car has not got is not copied, nor a package sound that
+// the package has not got, and neither is a failure.
 // Throws BackupError when a backup fails and platform::InOutError when a folder cannot be made;
 // the copies made before stay.
 std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state);

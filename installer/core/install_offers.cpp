@@ -17,9 +17,8 @@ bool gameFileExists(const std::string& gameFolder, const std::string& folder, co
 
 bool packageHasSounds(const std::string& packageFolder)
 {
-    return std::any_of(kPackageSounds.begin(), kPackageSounds.end(), [&](const char* sound) {
-        return platform::fileExists(packageFolder + "sounds\\" + sound);
-    });
+    return std::any_of(kPackageSounds.begin(), kPackageSounds.end(),
+                       [&](const char* sound) { return platform::fileExists(packageFolder + "sounds\\" + sound); });
 }
 
 bool packageHasTablesFile(const std::string& packageFolder)
@@ -34,7 +33,7 @@ bool modelBackupOffered(const std::string& gameFolder, const stockcars::StockCar
 
 bool soundBackupOffered(const std::string& gameFolder, const stockcars::StockCarEntry& car)
 {
-    const std::array<std::string, 5> sounds = stockcars::soundFiles(car);
+    const auto sounds = stockcars::soundFiles(car);
     return std::any_of(sounds.begin(), sounds.end(),
                        [&](const std::string& sound) { return gameFileExists(gameFolder, "sounds", sound); });
 }

@@ -9,7 +9,8 @@ namespace installer {
 
 // The package sounds in the package's "sounds" folder, in the order of the stock car entry's
 // sounds they replace: engine start, engine stop, engine base tone, acceleration, horn.
-inline constexpr std::array<const char*, 5> kPackageSounds = {"on.wav", "off.wav", "0.wav", "1.wav", "horn.wav"};
+inline constexpr std::array<const char*, stockcars::kSoundCount> kPackageSounds = {"on.wav", "off.wav", "0.wav",
+                                                                                   "1.wav", "horn.wav"};
 
 // The game's tables file, and the package's, relative to their folders.
 inline constexpr const char* kTablesFile = "tables\\vehicles.bin";

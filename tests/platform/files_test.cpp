@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/atomic_write.h"
 #include "platform/errors.h"
 #include "tests/support/fifo.h"
 #include "tests/support/temp_folder.h"
@@ -259,6 +260,34 @@ TEST(ListFiles, ListsThePlainFilesSortedWithoutRegardToCase)
         game.writeFile(std::string("Sounds/") + name, "");
     EXPECT_THAT(listFiles(game.path() + "sounds\\"), ElementsAre("A.wav", "a.wav", "b.wav", "C.wav"));
     EXPECT_THAT(listFiles(game.path() + "missing"), ElementsAre());
+}
+
+TEST(FileStamp, TellsAFileWrittenAgainFromTheSameFileLeftAlone)
+{
+    TempFolder game;
+    game.writeFile("tolvane/setupfiles/Car.exe", "package");
+    const std::string package = game.path() + "TOLVANE\\setupfiles\\car.EXE";
+    const std::optional<FileStamp> before = fileStamp(package);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->size, 7);
+    EXPECT_EQ(fileStamp(package), before);
+
+    platform::replaceFileContents(package, "PACKAGE");  // same size, another file
+    EXPECT_NE(fileStamp(package), before);
+    EXPECT_EQ(fileStamp(game.path() + "tolvane\\setupfiles\\missing.exe"), std::nullopt);
+    EXPECT_EQ(fileStamp(game.path() + "tolvane\\setupfiles"), std::nullopt);
+}
+
+TEST(ListFolders, ListsTheSubFoldersAndLinksToFoldersSortedWithoutRegardToCase)
+{
+    TempFolder drive;
+    for (const char* name : {"games/", "Windows/", "Apps/", ".cache/", "users/x/"})
+        fs::create_directories(drive.path() + "c/" + name);
+    drive.writeFile("c/file.txt", "");
+    fs::create_directory_symlink("games", drive.path() + "c/Linked");
+    fs::create_symlink("file.txt", drive.path() + "c/file link");
+    EXPECT_THAT(listFolders(drive.path() + "C\\"), ElementsAre("Apps", "games", "Linked", "users", "Windows"));
+    EXPECT_THAT(listFolders(drive.path() + "missing"), ElementsAre());
 }
 
 }  // namespace

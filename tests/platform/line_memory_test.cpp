@@ -52,7 +52,8 @@ TEST_P(LineMemoryTest, ReadingARegistryValueTakesNoMemoryForEachLine)
     const std::string systemReg = "WINE REGISTRY Version 2\n" + lineBreaks +
                                   "[Software\\\\Game] 1\n\"idir\"=\"C:\\\\Games\\\\Mafia\"\n";
     const AllocationMeter meter;
-    EXPECT_EQ(platform::readRegistryValueFrom(systemReg, "Software\\Game", "idir"), "C:\\Games\\Mafia");
+    EXPECT_EQ(platform::readRegistryValueFrom(systemReg, "Software\\Game", "idir"),
+              (platform::RegistryValue{platform::RegistryType::String, "C:\\Games\\Mafia"}));
     EXPECT_LT(meter.peakBytes(), 4096u);
 }
 

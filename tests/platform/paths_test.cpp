@@ -72,6 +72,24 @@ TEST(HostPath, ResolvesADriveThroughTheWinePrefix)
     EXPECT_TRUE(platform::fileExists("C:\\Games\\Mafia\\GAME.EXE"));
 }
 
+TEST(WineDrives, AreTheDeviceEntriesOfThePrefixThatLeadToAFolder)
+{
+    TempFolder prefix;
+    fs::create_directories(prefix.path() + "drive_c");
+    fs::create_directories(prefix.path() + "dosdevices/d:");
+    fs::create_directory_symlink("../drive_c", prefix.path() + "dosdevices/c:");
+    fs::create_directory_symlink("/", prefix.path() + "dosdevices/z:");
+    fs::create_directory_symlink("../missing", prefix.path() + "dosdevices/e:");
+    fs::create_symlink("/dev/null", prefix.path() + "dosdevices/com1");
+    fs::create_symlink("/dev/null", prefix.path() + "dosdevices/d::");
+    {
+        ScopedVariable winePrefix("WINEPREFIX", prefix.path());
+        EXPECT_EQ(platform::wineDrives(), (std::vector<char>{'C', 'D', 'Z'}));
+    }
+    ScopedVariable winePrefix("WINEPREFIX", prefix.path() + "missing");
+    EXPECT_TRUE(platform::wineDrives().empty());
+}
+
 TEST(HostPath, CollapsesDotsByTheNamesAloneAndNeverAboveTheRoot)
 {
     TempFolder prefix;
@@ -137,6 +155,23 @@ TEST(ProgramFolder, IsTheAbsoluteFolderOfArgv0WithoutResolvingLinks)
     };
     for (const PathCase& c : cases)
         EXPECT_EQ(platform::programFolder(c.given), c.expected) << c.given;
+}
+
+TEST(ExecutableFolder, IsTheAbsoluteFolderOfTheRunningProgramsFile)
+{
+    const std::string folder = platform::executableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::equivalent(folder + "platform_tests", "/proc/self/exe"));
+}
+
+TEST(IsBareFileName, RefusesEveryNameThatReachesAnotherFolderOrDrive)
+{
+    for (const char* bare : {"paint.bmp", "..paint.bmp", "a b.tga"})
+        EXPECT_TRUE(platform::isBareFileName(bare)) << bare;
+    for (const char* reaching : {"", "..\\paint.bmp", "maps/paint.bmp", "C:paint.bmp", "\\"})
+        EXPECT_FALSE(platform::isBareFileName(reaching)) << reaching;
 }
 
 TEST(SearchPathFolders, AreThoseOfPathWithTheCurrentFolderForAnEmptyEntry)

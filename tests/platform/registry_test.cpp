@@ -28,6 +28,8 @@ const std::string systemReg = R"(WINE REGISTRY Version 2
 
 [Software\\Wow6432Node\\Illusion Softworks\\Mafia 2] 1700000000
 "idir"=hex:44,3a,5c
+"paths"=hex(7):43,00,00
+"size"=hex(b):01,00,00,00,00,00,00,00
 
 [Software\\Esc\x41ped\\Key] 1700000000
 "va\\lue"=str(2):"M\xfcller"
@@ -39,23 +41,26 @@ TEST(ReadRegistryValue, FindsTheValueOfAKeyInSystemReg)
     struct Case {
         std::string key;
         std::string value;
-        std::optional<std::string> bytes;
+        std::optional<RegistryValue> read;
     };
+    using enum RegistryType;
     const std::vector<Case> cases = {
-        {"Software\\Illusion Softworks\\Mafia", "idir", std::string("C:\\Games\\Mafia\\\0", 16)},
-        {"SOFTWARE\\illusion softworks\\MAFIA", "IDir", std::string("C:\\Games\\Mafia\\\0", 16)},
-        {"Software\\Illusion Softworks\\Mafia 2", "idir", "D:\\"},  // below Wow6432Node
-        {"Software\\Illusion Softworks\\Mafia", "count", std::string("\x1a\x01\0\0", 4)},
-        {"Software\\Illusion Softworks\\Mafia", "title", "Mafia \"The City of Lost Heaven\""},
-        {"Software\\Illusion Softworks\\Mafia\\Setup", "lang", "english"},
-        {"Software\\EscAped\\Key", "va\\lue", "M\xFCller"},
-        {"Software\\EscAped\\Key", "", "default"},
+        {"Software\\Illusion Softworks\\Mafia", "idir", RegistryValue{Binary, std::string("C:\\Games\\Mafia\\\0", 16)}},
+        {"SOFTWARE\\illusion softworks\\MAFIA", "IDir", RegistryValue{Binary, std::string("C:\\Games\\Mafia\\\0", 16)}},
+        {"Software\\Illusion Softworks\\Mafia 2", "idir", RegistryValue{Binary, "D:\\"}},  // below Wow6432Node
+        {"Software\\Illusion Softworks\\Mafia 2", "paths", RegistryValue{MultiString, std::string("C\0\0", 3)}},
+        {"Software\\Illusion Softworks\\Mafia 2", "size", RegistryValue{RegistryType{0xb}, std::string("\x01\0\0\0\0\0\0\0", 8)}},
+        {"Software\\Illusion Softworks\\Mafia", "count", RegistryValue{DoubleWord, std::string("\x1a\x01\0\0", 4)}},
+        {"Software\\Illusion Softworks\\Mafia", "title", RegistryValue{String, "Mafia \"The City of Lost Heaven\""}},
+        {"Software\\Illusion Softworks\\Mafia\\Setup", "lang", RegistryValue{String, "english"}},
+        {"Software\\EscAped\\Key", "va\\lue", RegistryValue{ExpandString, "M\xFCller"}},
+        {"Software\\EscAped\\Key", "", RegistryValue{String, "default"}},
         {"Software\\Illusion Softworks\\Mafia", "lang", std::nullopt},  // a value of a subkey
         {"Software\\Illusion Softworks", "idir", std::nullopt},
         {"Software\\Illusion Softworks\\Mafia 3", "idir", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readRegistryValueFrom(systemReg, c.key, c.value), c.bytes) << c.key << " " << c.value;
+        EXPECT_EQ(readRegistryValueFrom(systemReg, c.key, c.value), c.read) << c.key << " " << c.value;
 }
 
 TEST(ReadRegistryValue, ReadsNothingFromAFileOfAnotherKind)
@@ -70,7 +75,7 @@ TEST(ReadMachineValue, ReadsSystemRegOfTheWinePrefix)
     prefix.writeFile("system.reg", systemReg);
     {
         ScopedVariable winePrefix("WINEPREFIX", prefix.path());
-        EXPECT_EQ(readMachineValue("Software\\Illusion Softworks\\Mafia 2", "idir"), "D:\\");
+        EXPECT_EQ(readMachineValue("Software\\Illusion Softworks\\Mafia 2", "idir"), (RegistryValue{RegistryType::Binary, "D:\\"}));
     }
     ScopedVariable winePrefix("WINEPREFIX", prefix.path() + "missing");
     EXPECT_EQ(readMachineValue("Software\\Illusion Softworks\\Mafia 2", "idir"), std::nullopt);

@@ -1,6 +1,8 @@
 // Makes a small game folder to try the workbench on: the game's folders with placeholder files
-// for every stock car's models and sounds, a tables file and the DataXtractor marker, and a
-// sample car mod beside them. Each part of the folder is one step below.
+// for every stock car's models and sounds, a tables file and the DataXtractor marker, a sample
+// car mod beside them, and a 7-Zip folder with the self-extractor module, saved in the
+// workbench's settings, for builds. Each part of the folder is one step below.
+#include "platform/ini_file.h"
 #include "workbench/shared/stock_car_catalogue.h"
 
 #include <filesystem>
@@ -48,18 +50,29 @@ void addSampleCarMod(const fs::path& game)
     writePlaceholder(mod / "roadster_interior.tga", "sample interior\n");
 }
 
+// "7z" itself comes from PATH; the batch joins the module that lies in the 7-Zip folder.
+void addSevenZipFolder(const fs::path& game, const fs::path& programsFolder)
+{
+    const fs::path sevenZip = fs::absolute(game / "7-Zip");
+    fs::create_directories(sevenZip);
+    fs::create_symlink(fs::absolute(programsFolder) / "7zS.sfx", sevenZip / "7zS.sfx");
+    fs::create_directories(game / "tolvane");
+    platform::writeIniString((game / "tolvane" / "tolvane.ini").string(), "7zip", "path", sevenZip.string() + "/");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_demo_game <folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: make_demo_game <folder> <folder of the built programs>\n";
         return 2;
     }
     const fs::path game = argv[1];
     addStockCars(game);
     addDataXtractorMarker(game);
     addSampleCarMod(game);
+    addSevenZipFolder(game, argv[2]);
     std::cout << "Demo game folder: " << fs::absolute(game).string() << "\n";
     return 0;
 }

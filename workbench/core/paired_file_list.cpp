@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <utility>
+
 namespace workbench {
 
 void PairedFileList::append(const std::string& path)
@@ -17,6 +19,16 @@ void PairedFileList::remove(int row)
 void PairedFileList::changePath(int row, const std::string& path)
 {
     rows_[row] = {platform::fileNameOf(path), path};
+}
+
+void PairedFileList::rename(int row, const std::string& name)
+{
+    rows_[row].name = name;
+}
+
+void PairedFileList::exchangeWithFirst(int row)
+{
+    std::swap(rows_[0], rows_[row]);
 }
 
 std::vector<std::string> PairedFileList::names() const

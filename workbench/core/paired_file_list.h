@@ -7,7 +7,7 @@
 namespace workbench {
 
 struct PairedFile {
-    std::string name;  // what the visible list shows: the file name
+    std::string name;  // what the visible list shows: the file name, or a name the user gave
     std::string path;  // the full path
 };
 
@@ -18,6 +18,10 @@ public:
     void remove(int row);
     // The row takes the new path and its file name.
     void changePath(int row, const std::string& path);
+    // The row takes a name of the user's; its path stays.
+    void rename(int row, const std::string& name);
+    // The row and row 0 exchange their places.
+    void exchangeWithFirst(int row);
     void clear() { rows_.clear(); }
 
     const std::vector<PairedFile>& rows() const { return rows_; }

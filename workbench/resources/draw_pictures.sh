@@ -19,11 +19,6 @@ convert -size 82x430 gradient:'#4a1212'-'#161414' \
     -fill "$gold" -draw 'rectangle 80,0 81,429' \
     -depth 8 -strip page_bar.png
 
-# Arrow of the multi-selection button.
-convert -size 16x16 xc:none -fill '#2f9e3c' -stroke '#1b6626' -strokewidth 1 \
-    -draw 'polygon 1.5,5.5 7.5,5.5 7.5,1.5 14.5,8 7.5,14.5 7.5,10.5 1.5,10.5' \
-    -depth 8 -strip arrow_right.png
-
 # Window icon: a cream "T" on an oxblood tile.
 convert -size 32x32 xc:none -fill '#6e1414' -stroke "$gold" -strokewidth 1 \
     -draw 'roundrectangle 0.5,0.5 31.5,31.5 5,5' \

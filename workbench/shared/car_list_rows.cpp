@@ -46,8 +46,9 @@ void nameFirstRowOfStockCar(CarList& rows, const std::vector<std::string>& idsBe
                             const std::string& label, const std::string& name)
 {
     const std::string indexText = std::to_string(stockCarIndex);
-    const auto listed = std::find_if(idsBefore.begin(), idsBefore.end(),
-                                     [&](const std::string& id) { return platform::equalsIgnoringCase(id, indexText); });
+    const auto listed = std::find_if(idsBefore.begin(), idsBefore.end(), [&](const std::string& id) {
+        return platform::equalsIgnoringCase(id, indexText);
+    });
     if (listed == idsBefore.end())
         appendRow(rows, stockCarIndex, label, name);
     else

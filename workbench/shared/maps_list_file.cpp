@@ -1,6 +1,7 @@
 #include "workbench/shared/maps_list_file.h"
 
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "workbench/shared/car_list_paths.h"
 
@@ -8,7 +9,7 @@ namespace workbench {
 
 bool namesFileInMapsFolder(const std::string& name)
 {
-    return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+    return platform::isBareFileName(name);
 }
 
 void writeMapsListFile(const std::string& gameFolder, const std::string& indexText,

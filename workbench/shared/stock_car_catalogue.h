@@ -24,7 +24,6 @@ struct StockCarEntry {
 
     bool operator==(const StockCarEntry&) const = default;
     void clear() { *this = StockCarEntry{}; }
-
 };
 
 // The catalogue row of a valid index (0..207); any other index throws std::out_of_range.

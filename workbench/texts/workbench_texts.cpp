@@ -573,6 +573,35 @@ constexpr Row kRows[] = {
       "Auto nebylo vloženo úplně. Tyto soubory se nepodařilo zkopírovat:",
       "La voiture n'a pas été entièrement intégrée. Ces fichiers n'ont pas pu être "
       "copiés :"}},
+
+    // Setup package build
+    {TextSlot::InvalidCarNameMessage,
+     {"Der Name des Autos kann keine Datei benennen. Er darf nicht leer, \".\" oder \"..\" sein "
+      "und keines dieser Zeichen enthalten: \\ / : * ? \" < > |",
+      "The name of the car cannot name a file. It must not be empty, \".\" or \"..\", nor hold "
+      "any of these characters: \\ / : * ? \" < > |",
+      "Jméno auta nemůže být názvem souboru. Nesmí být prázdné, \".\" ani \"..\" a nesmí "
+      "obsahovat žádný z těchto znaků: \\ / : * ? \" < > |",
+      "Le nom de la voiture ne peut pas nommer un fichier. Il ne doit pas être vide, ni \".\" "
+      "ou \"..\", ni contenir l'un de ces caractères : \\ / : * ? \" < > |"}},
+    {TextSlot::InvalidEntryNameMessage,
+     {"Der Name darf keinen Ordner enthalten (keines der Zeichen \\ / :). Der bisherige Name "
+      "bleibt.",
+      "The name must not hold a folder (none of the characters \\ / :). The name stays as it "
+      "was.",
+      "Jméno nesmí obsahovat složku (žádný ze znaků \\ / :). Dosavadní jméno zůstává.",
+      "Le nom ne doit pas contenir de dossier (aucun des caractères \\ / :). L'ancien nom est "
+      "conservé."}},
+    {TextSlot::PackageFailedMessage,
+     {"Die Setup-Datei wurde nicht erstellt. Die letzten Ausgaben der Erstellung:",
+      "The setup file was not created. The last output of the build:",
+      "Instalační soubor nebyl vytvořen. Poslední výstup vytváření:",
+      "L'installateur n'a pas été créé. Les dernières sorties de la création :"}},
+    {TextSlot::CommandNotStartedMessage,
+     {"Der Befehl konnte nicht gestartet werden: ", "The command could not be started: ",
+      "Příkaz se nepodařilo spustit: ", "La commande n'a pas pu être lancée : "}},
+
+    // Swaps that cannot go ahead
     {TextSlot::NoStockCarReplacedMessage,
      {"Es wurde kein Auto des Spiels ersetzt: Die gewählten Einträge sind Überschriften.",
       "No car of the game was replaced: the chosen entries are headings.",

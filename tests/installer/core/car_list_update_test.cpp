@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -63,12 +64,14 @@ protected:
 
 TEST_F(CarListUpdateTest, AGameFolderWithoutWorkingFolderGetsItAndACarListOfTheNewRows)
 {
+    game.removeWorkingFolder();
     EXPECT_THAT(record(onto(88)), ElementsAre(kRow88));
     EXPECT_THAT(carListFile(), ElementsAre(kRow88));
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\nwheel.tga\r\n");
     EXPECT_THAT(shown, IsEmpty());
 
     const GameFolder other;
+    other.removeWorkingFolder();
     InstallChoices choices = package.choices(other.path());
     choices.selectedStockCars = {1, 88};
     EXPECT_THAT(recordSwappedCars(choices, state, {}), ElementsAre(kRow1, kRow88));
@@ -88,7 +91,7 @@ TEST_F(CarListUpdateTest, TheRowsTakeTheCarNameOrNoNameAndTheLabelsOfTheWizardsL
 {
     InstallChoices choices = onto(88);
     choices.carName = "";
-    choices.language = stockcars::Language::English;
+    choices.language = languages::Language::English;
     EXPECT_THAT(record(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0}));
 
     choices.carName = "---";
@@ -134,6 +137,11 @@ struct TwinRowsCase {
     const char* secondCaption;  // the caption of the second row with the ID 7 afterwards
 };
 
+void PrintTo(const TwinRowsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TwinRowsTest : public CarListUpdateTest, public testing::WithParamInterface<TwinRowsCase> {};
 
 TEST_P(TwinRowsTest, TheOneCarPathRenamesEveryRowOfTheStockCarTheOtherTheFirst)
@@ -148,8 +156,9 @@ TEST_P(TwinRowsTest, TheOneCarPathRenamesEveryRowOfTheStockCarTheOtherTheFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TwinRowsTest,
-    testing::Values(TwinRowsCase{"OneStockCar", {}, "Speedster GT"}, TwinRowsCase{"SelectedRows", {7}, "Second"}),
-    [](const testing::TestParamInfo<TwinRowsCase>& info) { return std::string(info.param.name); });
+                         testing::Values(TwinRowsCase{"OneStockCar", {}, "Speedster GT"},
+                                         TwinRowsCase{"SelectedRows", {7}, "Second"}),
+                         [](const testing::TestParamInfo<TwinRowsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CarListUpdateTest, ACarListFileThatIsNoListViewFileIsReportedAndWrittenAnew)
 {
@@ -185,6 +194,7 @@ TEST_F(CarListUpdateTest, AnIdThatIsNoNumberEndsOnlyTheOneCarPath)
 
 TEST_F(CarListUpdateTest, ACarListFolderThatCannotBeMadeWritesNothing)
 {
+    game.removeWorkingFolder();
     game.writeFile("tolvane", "a file where the working folder belongs");
     EXPECT_THROW(record(onto(88)), platform::InOutError);
     EXPECT_EQ(game.readFile("tolvane"), "a file where the working folder belongs");
@@ -201,6 +211,7 @@ TEST_F(CarListUpdateTest, AMapsListFileThatCannotBeWrittenLeavesTheCarListFileAl
 
 TEST_F(CarListUpdateTest, ACarListWhoseNamesDifferInCaseIsUpdatedInPlace)
 {
+    game.removeWorkingFolder();
     game.writeFile("TOLVANE/CARS/CARLIST.SAV", carlist::serializeCarList({kRow5}));
     game.writeFile("TOLVANE/CARS/88.TXT", "old.bmp\r\n");
     InstallChoices choices = onto(88);
@@ -210,7 +221,8 @@ TEST_F(CarListUpdateTest, ACarListWhoseNamesDifferInCaseIsUpdatedInPlace)
     EXPECT_FALSE(game.exists("tolvane"));
     EXPECT_THAT(game.namesIn("TOLVANE/CARS"), ElementsAre("88.TXT", "CARLIST.SAV"));
     EXPECT_EQ(game.readFile("TOLVANE/CARS/88.TXT"), "paint.bmp\r\nwheel.tga\r\n");
-    EXPECT_EQ(carlist::parseCarList(game.readFile("TOLVANE/CARS/CARLIST.SAV"), "carlist.sav").rows, (CarList{kRow5, kRow88}));
+    EXPECT_EQ(carlist::parseCarList(game.readFile("TOLVANE/CARS/CARLIST.SAV"), "carlist.sav").rows,
+              (CarList{kRow5, kRow88}));
 }
 
 TEST_F(CarListUpdateTest, TheWorkbenchUninstallsWhatTheInstallRecorded)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,11 @@ struct PackageCase {
     bool tables;
 };
 
+void PrintTo(const PackageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PackageOffersTest : public testing::TestWithParam<PackageCase> {};
 
 TEST_P(PackageOffersTest, OptionalPartsAreThePackageSoundsAndTheTablesFile)
@@ -31,7 +37,8 @@ TEST_P(PackageOffersTest, OptionalPartsAreThePackageSoundsAndTheTablesFile)
     EXPECT_EQ(installer::packageHasTablesFile(package.path()), GetParam().tables);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packages, PackageOffersTest,
+INSTANTIATE_TEST_SUITE_P(
+    Packages, PackageOffersTest,
     testing::Values(PackageCase{"Neither", {}, false, false},
                     PackageCase{"SoundsFolderWithOtherNames", {"sounds/engine.wav", "sounds/horn2.wav"}, false, false},
                     PackageCase{"HornOnly", {"sounds/horn.wav"}, true, false},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -170,6 +171,11 @@ struct ColourCase {
     const char* paintFile;  // the package file that ends up as the game's paint file
 };
 
+void PrintTo(const ColourCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ColourTest : public InstallTest, public testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ColourTest, TheChosenColourGoesOverThePaintFile)
@@ -184,10 +190,11 @@ TEST_P(ColourTest, TheChosenColourGoesOverThePaintFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ColourTest,
-    testing::Values(ColourCase{"NoRowChosen", {}, "maps/paint.bmp"},
-                    ColourCase{"Standard", {ColourChoice::Row::Standard, ""}, "maps/paint.bmp"},
-                    ColourCase{"ColourRow", {ColourChoice::Row::ColourFile, "red.bmp"}, "color/red.bmp"}),
-    [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+                         testing::Values(ColourCase{"NoRowChosen", {}, "maps/paint.bmp"},
+                                         ColourCase{"Standard", {ColourChoice::Row::Standard, ""}, "maps/paint.bmp"},
+                                         ColourCase{
+                                             "ColourRow", {ColourChoice::Row::ColourFile, "red.bmp"}, "color/red.bmp"}),
+                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InstallTest, MapsNamesWithAFolderPartAreNeitherCopiedNorListedNorColoured)
 {
@@ -261,6 +268,11 @@ struct OptionalPartCase {
     bool install;
 };
 
+void PrintTo(const OptionalPartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SoundsTest : public InstallTest, public testing::WithParamInterface<OptionalPartCase> {};
 
 TEST_P(SoundsTest, AreBackedUpAndInstalledAsTicked)
@@ -273,8 +285,10 @@ TEST_P(SoundsTest, AreBackedUpAndInstalledAsTicked)
 
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
 
-    EXPECT_EQ(game.readFile("sounds/aubur_on.wav"), GetParam().install ? installed("sounds/on.wav") : stock("aubur_on.wav"));
-    EXPECT_EQ(game.readFile("sounds/horn9.wav"), GetParam().install ? installed("sounds/horn.wav") : stock("horn9.wav"));
+    EXPECT_EQ(game.readFile("sounds/aubur_on.wav"),
+              GetParam().install ? installed("sounds/on.wav") : stock("aubur_on.wav"));
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"),
+              GetParam().install ? installed("sounds/horn.wav") : stock("horn9.wav"));
     if (GetParam().backUp) {
         EXPECT_THAT(game.namesIn("install_backup"),
                     ElementsAre("aubur_0.wav", "aubur_1.wav", "aubur_off.wav", "aubur_on.wav", "horn9.wav"));
@@ -296,7 +310,8 @@ TEST_P(TablesTest, AreBackedUpAndInstalledAsTicked)
 
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
 
-    EXPECT_EQ(game.readFile("tables/vehicles.bin"), GetParam().install ? installed("tables/vehicles.bin") : "stock table");
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"),
+              GetParam().install ? installed("tables/vehicles.bin") : "stock table");
     if (GetParam().backUp)
         EXPECT_EQ(game.readFile("install_backup/vehicles.bin"), "stock table");
     else
@@ -304,10 +319,9 @@ TEST_P(TablesTest, AreBackedUpAndInstalledAsTicked)
     EXPECT_FALSE(game.exists("tables/vehicles.bak"));
 }
 
-const auto kOptionalPartCases = testing::Values(OptionalPartCase{"Neither", false, false},
-                                                OptionalPartCase{"BackupOnly", true, false},
-                                                OptionalPartCase{"InstallOnly", false, true},
-                                                OptionalPartCase{"BackupAndInstall", true, true});
+const auto kOptionalPartCases =
+    testing::Values(OptionalPartCase{"Neither", false, false}, OptionalPartCase{"BackupOnly", true, false},
+                    OptionalPartCase{"InstallOnly", false, true}, OptionalPartCase{"BackupAndInstall", true, true});
 const auto kOptionalPartName = [](const testing::TestParamInfo<OptionalPartCase>& info) {
     return std::string(info.param.name);
 };
@@ -319,6 +333,11 @@ struct FailedBackupCase {
     const char* blockedBackup;  // made a folder, so that the backup cannot be written
     const char* keptFile;       // the game file that the backup was to save
 };
+
+void PrintTo(const FailedBackupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FailedBackupTest : public InstallTest, public testing::WithParamInterface<FailedBackupCase> {};
 
@@ -342,7 +361,8 @@ TEST_P(FailedBackupTest, StopsTheInstallBeforeTheFileItWasToSaveIsOverwritten)
     EXPECT_EQ(game.readFile(GetParam().keptFile), stock(fs::path(GetParam().keptFile).filename().string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backups, FailedBackupTest,
+INSTANTIATE_TEST_SUITE_P(
+    Backups, FailedBackupTest,
     testing::Values(FailedBackupCase{"Model", "install_backup/speedster10.4ds", "models/speedster10.4ds"},
                     FailedBackupCase{"Sound", "install_backup/horn9.wav", "sounds/horn9.wav"},
                     FailedBackupCase{"Tables", "install_backup/vehicles.bin", "tables/vehicles.bin"}),
@@ -416,7 +436,8 @@ TEST(InstallLetterCase, GameFilesWhoseNamesDifferInCaseAreOverwrittenInPlace)
 
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
 
-    EXPECT_THAT(game.namesIn(""), ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables"));
+    EXPECT_THAT(game.namesIn(""),
+                ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables"));
     EXPECT_THAT(game.namesIn("MODELS"), ElementsAre("SPEEDSTER.4DS", "SPEEDSTER00.4DS", "Speedster10.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER00.4DS"), PackageFolder::content("models/new.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER.4DS"), PackageFolder::content("models/newcrash.4ds"));
@@ -436,6 +457,11 @@ struct NewGameFolderCase {
     bool created;
 };
 
+void PrintTo(const NewGameFolderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CreateGameFolderTest : public testing::TestWithParam<NewGameFolderCase> {};
 
 TEST_P(CreateGameFolderTest, MakesTheFolderWithModelsAndMapsOrRaisesTheInputOutputError)
@@ -453,11 +479,13 @@ TEST_P(CreateGameFolderTest, MakesTheFolderWithModelsAndMapsOrRaisesTheInputOutp
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, CreateGameFolderTest,
-    testing::Values(NewGameFolderCase{"WithClosingSeparator", "Mafia\\", true},
-                    NewGameFolderCase{"WithoutClosingSeparator", "Mafia", true},
-                    NewGameFolderCase{"ParentMissing", "missing/Mafia/", false},
-                    NewGameFolderCase{"AFileOfThatName", "file", false}),
-    [](const testing::TestParamInfo<NewGameFolderCase>& info) { return std::string(info.param.name); });
+                         testing::Values(NewGameFolderCase{"WithClosingSeparator", "Mafia\\", true},
+                                         NewGameFolderCase{"WithoutClosingSeparator", "Mafia", true},
+                                         NewGameFolderCase{"ParentMissing", "missing/Mafia/", false},
+                                         NewGameFolderCase{"AFileOfThatName", "file", false}),
+                         [](const testing::TestParamInfo<NewGameFolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CreateGameFolder, AnEmptyFolderFieldRaisesTheInputOutputError)
 {
@@ -472,6 +500,11 @@ struct InformationCase {
     bool complete;
 };
 
+void PrintTo(const InformationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class HasAllInformationTest : public testing::TestWithParam<InformationCase> {};
 
 TEST_P(HasAllInformationTest, NeedsAStockCarAndForSelectedRowsAGameFolder)
@@ -483,11 +516,13 @@ TEST_P(HasAllInformationTest, NeedsAStockCarAndForSelectedRowsAGameFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, HasAllInformationTest,
-    testing::Values(InformationCase{"NothingChosen", -1, {}, "C:\\Mafia\\", false},
-                    InformationCase{"ACarRow", 88, {}, "C:\\Mafia\\", true},
-                    InformationCase{"AHeaderRowAndNoFolder", 0, {}, "", true},
-                    InformationCase{"SelectedRows", -1, {1, 5}, "C:\\Mafia\\", true},
-                    InformationCase{"SelectedRowsAndNoFolder", -1, {1, 5}, "", false}),
-    [](const testing::TestParamInfo<InformationCase>& info) { return std::string(info.param.name); });
+                         testing::Values(InformationCase{"NothingChosen", -1, {}, "C:\\Mafia\\", false},
+                                         InformationCase{"ACarRow", 88, {}, "C:\\Mafia\\", true},
+                                         InformationCase{"AHeaderRowAndNoFolder", 0, {}, "", true},
+                                         InformationCase{"SelectedRows", -1, {1, 5}, "C:\\Mafia\\", true},
+                                         InformationCase{"SelectedRowsAndNoFolder", -1, {1, 5}, "", false}),
+                         [](const testing::TestParamInfo<InformationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -13,7 +13,8 @@ class PackageFolder : public testing_support::TempFolder {
 public:
     PackageFolder()
     {
-        writeFile("setup.ini", "Speedster GT, Hans, hans@example.org\r\nnew.4ds\r\nnewcrash.4ds\r\npaint.bmp\r\nwheel.tga\r\n");
+        writeFile("setup.ini",
+                  "Speedster GT, Hans, hans@example.org\r\nnew.4ds\r\nnewcrash.4ds\r\npaint.bmp\r\nwheel.tga\r\n");
         for (const char* file : {"models/new.4ds", "models/newcrash.4ds", "maps/paint.bmp", "maps/wheel.tga"})
             add(file);
     }

@@ -54,8 +54,9 @@ TEST(CarListRows, OnlyTheFirstRowWithTheIdAsTextTakesTheName)
 
     carlist::nameFirstRowOfStockCar(rows, idsBefore, 88, "Speedster", "new");
     carlist::nameFirstRowOfStockCar(rows, idsBefore, 88, "Speedster", "again");  // the ID was not there before
-    EXPECT_THAT(rows, ElementsAre(row("a", "07"), row("new", "7"), row("c", "7"),
-                                  CarListRow{"new", {"Speedster", "88"}, 0}, CarListRow{"again", {"Speedster", "88"}, 0}));
+    EXPECT_THAT(rows,
+                ElementsAre(row("a", "07"), row("new", "7"), row("c", "7"), CarListRow{"new", {"Speedster", "88"}, 0},
+                            CarListRow{"again", {"Speedster", "88"}, 0}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
 #include <optional>
 #include <set>
@@ -103,12 +102,6 @@ TEST(StockCarCatalogue, HeaderRowsAreExactlyTheListsHeadingsAndBlankRows)
         EXPECT_EQ(row.accelerationSound.empty(), !hasEngineSounds);
     }
     EXPECT_EQ(headerRowCount, 39);
-}
-
-TEST(StockCarCatalogue, SoundFilesComeInTheOrderOfThePackageSounds)
-{
-    EXPECT_EQ(soundFiles(catalogueRow(85)),
-              (std::array<std::string, 5>{"bug_on.wav", "bug_off.wav", "miller_0.wav", "miller_1.wav", ""}));
 }
 
 TEST(StockCarCatalogue, RowOutsideTheCatalogueIsRefused)

@@ -1,4 +1,4 @@
-#include "workbench/widget_events.h"
+#include "ui/widget_events.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace workbench {
+namespace ui {
 namespace {
 
 // Hands every event of one widget to a handler, which tells whether the event ends there (true)
@@ -85,4 +85,4 @@ void withoutDragSelection(QWidget* viewport)
     });
 }
 
-}  // namespace workbench
+}  // namespace ui

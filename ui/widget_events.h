@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace workbench {
+namespace ui {
 
 // Calls back when the pointer moves over the widget's own surface, not over a control inside it.
 void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
@@ -21,4 +21,4 @@ void onDoubleClick(QWidget* widget, std::function<void()> callback);
 // its rows selects none of them: each click stands for itself.
 void withoutDragSelection(QWidget* viewport);
 
-}  // namespace workbench
+}  // namespace ui

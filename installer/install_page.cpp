@@ -1,0 +1,170 @@
+// The install: the stock car choice, the optional parts that page "Advanced" offers,
+// "Fertigstellen" with its copies and the car list update, and page "Fertig".
+#include "installer/main_window.h"
+
+#include "installer/core/car_list_update.h"
+#include "installer/core/install_offers.h"
+#include "installer/page_layout.h"
+#include "installer/pages.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/car_list_table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace installer {
+namespace {
+
+using texts::TextSlot;
+
+void enable(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(true);
+}
+
+}  // namespace
+
+void TForm1::ComboBox1Change()
+{
+    stockcars::lookupStockCar(ComboBox1->currentIndex(), install_.stockCar);
+    const bool offered = modelBackupOffered(gameFolder(), install_.stockCar);
+    RadioButton4->setEnabled(offered);
+    RadioButton5->setEnabled(offered);
+    RadioButton5->setChecked(true);
+}
+
+void TForm1::Button5Click()
+{
+    showPage(pages::kChoice);
+    Edit1->setFocus();
+    optionsFlag_ = 0;
+    if (packageHasSounds(package_.packageFolder)) {
+        optionsFlag_ = 1;
+        enable({Label27, CheckBox1});
+        Button8->setText(slot(TextSlot::NextPageCaption));
+    }
+    if (packageHasTablesFile(package_.packageFolder)) {
+        enable({Label28, CheckBox3});
+        Button8->setText(slot(TextSlot::NextPageCaption));
+        optionsFlag_ = 1;
+    }
+}
+
+void TForm1::Button8Click()
+{
+    if (optionsFlag_ == 1) {
+        showPage(pages::kOptions);
+        offerBackups();
+        return;
+    }
+    const InstallChoices choices = installChoices();
+    if (!hasAllInformation(choices)) {
+        dialogs_->showMessage(slot(TextSlot::MissingInfoMessage));
+        return;
+    }
+    const bool gameFolderExisted = platform::directoryExists(choices.gameFolder);
+    if (!gameFolderExisted) {
+        if (!dialogs_->askWarning(slot(TextSlot::CreateFolderQuestion)))
+            return;
+        createGameFolder(choices.gameFolder);
+    }
+    std::vector<std::string> notInstalled;
+    try {
+        notInstalled = CopyCarFiles(choices);
+    } catch (const BackupError& failed) {
+        dialogs_->showMessage(slot(TextSlot::BackupFailedMessage) + QLatin1Char('\n') +
+                              QString::fromStdString(failed.file()));
+        return;
+    }
+    // A game folder that the install made has no car list for the workbench yet.
+    if (gameFolderExisted)
+        RecordSwappedCars(choices);
+    showDonePage(notInstalled);
+}
+
+void TForm1::Button18Click()
+{
+    optionsFlag_ = 0;
+    Button8Click();
+}
+
+std::vector<std::string> TForm1::CopyCarFiles(const InstallChoices& choices)
+{
+    return copyCarFiles(choices, install_);
+}
+
+void TForm1::RecordSwappedCars(const InstallChoices& choices)
+{
+    carList_ = recordSwappedCars(choices, install_, [this](const std::string& message) {
+        dialogs_->showIoError(QString::fromStdString(message));
+    });
+    ui::showCarListRows(ListView1, carList_);
+}
+
+void TForm1::offerBackups()
+{
+    if (soundBackupOffered(gameFolder(), install_.stockCar))
+        enable({CheckBox2, Label29});
+    if (tablesBackupOffered(gameFolder()))
+        enable({CheckBox4, Label30});
+}
+
+texts::Language TForm1::shownLanguage() const
+{
+    const auto buttons = languageButtons();
+    for (int language = 0; language < stockcars::kLanguageCount; ++language)
+        if (buttons[language]->isChecked())
+            return static_cast<texts::Language>(language);
+    return texts::Language::German;
+}
+
+InstallChoices TForm1::installChoices() const
+{
+    InstallChoices choices{.gameFolder = gameFolder(),
+                           .packageFolder = package_.packageFolder,
+                           .sourceModel = package_.sourceModel,
+                           .damageModelSource = package_.damageModelSource,
+                           .mapsFiles = {package_.mapsFileNames.begin(), package_.mapsFileNames.end()},
+                           .carName = Label6->text().toStdString(),
+                           .chosenStockCar = ComboBox1->currentIndex(),
+                           .backUpModels = RadioButton4->isEnabled() && RadioButton4->isChecked(),
+                           .installSounds = CheckBox1->isChecked(),
+                           .backUpSounds = CheckBox2->isChecked(),
+                           .installTables = CheckBox3->isChecked(),
+                           .backUpTables = CheckBox4->isChecked(),
+                           .language = shownLanguage()};
+    for (int row = 0; row < ListBox2->count(); ++row)
+        if (ListBox2->item(row)->isSelected())
+            choices.selectedStockCars.push_back(row);
+    const int colourRow = ComboBox2->currentIndex();
+    if (!ComboBox2->isHidden() && colourRow == 0)
+        choices.colour.row = ColourChoice::Row::Standard;
+    else if (!ComboBox2->isHidden() && colourRow > 0)
+        choices.colour = {ColourChoice::Row::ColourFile, ComboBox2->itemText(colourRow).toStdString()};
+    return choices;
+}
+
+void TForm1::showDonePage(const std::vector<std::string>& notInstalled)
+{
+    if (!notInstalled.empty()) {
+        QStringList files;
+        for (const std::string& file : notInstalled) {
+            const bool inPackage = file.starts_with(package_.packageFolder);
+            files.append(QString::fromStdString(
+                platform::displayPath(inPackage ? file.substr(package_.packageFolder.size()) : file)));
+        }
+        layout::setCaption(Label13, slot(TextSlot::NotInstalledMessage));
+        layout::setCaption(Label14, files.join(QLatin1Char('\n')));
+        Label7->move(Label7->x(), Label14->geometry().bottom() + 16);
+    }
+    showPage(pages::kDone);
+}
+
+}  // namespace installer

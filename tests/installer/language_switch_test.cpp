@@ -1,0 +1,102 @@
+// The language switch: captions in four languages, the stock car lists refilled, the readme section.
+#include "tests/installer/wizard_fixture.h"
+#include "workbench/shared/stock_car_lists.h"
+
+namespace {
+
+using testing_support::WizardTest;
+
+struct LanguageCase {
+    const char* name;
+    QRadioButton* installer::TForm1::*button;
+    const char* section;
+    const char* back;
+    const char* end;
+    const char* prompt;
+    stockcars::Language rows;
+};
+
+class LanguageSwitchTest : public WizardTest, public testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override
+    {
+        package.writeStandardSetupIni();
+        startShown();
+    }
+};
+
+TEST_P(LanguageSwitchTest, WritesEveryCaptionAndRefillsTheStockCarListsWithNothingChosen)
+{
+    form().ComboBox1->setCurrentIndex(3);
+    form().ListBox2->item(4)->setSelected(true);
+    (form().*GetParam().button)->click();
+    const QString back = QString::fromUtf8(GetParam().back);
+    const QString end = QString::fromUtf8(GetParam().end);
+    EXPECT_EQ(form().readmeSectionName(), GetParam().section);
+    for (QPushButton* button : {form().Button3, form().Button4, form().Button7, form().Button10, form().Button13, form().Button17})
+        EXPECT_EQ(button->text(), back);
+    for (QPushButton* button : {form().Button1, form().Button6, form().Button9, form().Button12, form().Button15, form().Button19})
+        EXPECT_EQ(button->text(), end);
+    EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form().ComboBox1->currentText(), QString::fromUtf8(GetParam().prompt));
+    EXPECT_TRUE(form().ListBox2->selectedItems().isEmpty());
+    const std::vector<std::string>& rows = stockcars::stockCarList(GetParam().rows);
+    ASSERT_EQ(form().ComboBox1->count(), 208);
+    ASSERT_EQ(form().ListBox2->count(), 208);
+    for (int row : {0, 1, 100, 207}) {
+        EXPECT_EQ(form().ComboBox1->itemText(row).toStdString(), rows[row]);
+        EXPECT_EQ(form().ListBox2->item(row)->text().toStdString(), rows[row]);
+    }
+    EXPECT_EQ(form().Label29->text(), QString());
+    EXPECT_EQ(form().Label30->text(), QString());
+    // The fixed texts stay.
+    EXPECT_EQ(form().Label2->text(), QStringLiteral("Choose your language:"));
+    EXPECT_EQ(form().Label22->text(), QStringLiteral("The file setup.ini could not be opend."));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Mafia Kelvora v1.2 by Velmo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageSwitchTest,
+    testing::Values(LanguageCase{"English", &installer::TForm1::RadioButton2, "english", "back", "exit", "Choose",
+                                 stockcars::Language::English},
+                    LanguageCase{"Czech", &installer::TForm1::RadioButton3, "cesky", "zpet", "konec", "v\u00FDber",
+                                 stockcars::Language::Czech},
+                    LanguageCase{"French", &installer::TForm1::RadioButton6, "francais", "Pr\u00E9c\u00E9dent", "Annuler",
+                                 "Choisissez dans la liste", stockcars::Language::French}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+class StartLanguageTest : public WizardTest {};
+
+TEST_F(StartLanguageTest, TheWizardStartsInGerman)
+{
+    package.writeStandardSetupIni();
+    start();
+    EXPECT_TRUE(form().RadioButton1->isChecked());
+    EXPECT_EQ(form().readmeSectionName(), "deutsch");
+    EXPECT_EQ(form().Button2->text(), QStringLiteral("weiter"));
+    EXPECT_EQ(form().Button8->text(), QStringLiteral("Fertigstellen"));
+    EXPECT_EQ(form().Button20->text(), QStringLiteral("abbrechen und zur\u00FCck"));
+    EXPECT_EQ(form().ComboBox1->currentText(), QStringLiteral("Auswahl"));
+    EXPECT_EQ(form().ListBox2->count(), 208);
+    EXPECT_EQ(form().ListBox2->item(1)->text().toStdString(), stockcars::stockCarList(stockcars::Language::German)[1]);
+}
+
+TEST_F(StartLanguageTest, ClickingTheLanguageShownKeepsTheChoice)
+{
+    package.writeStandardSetupIni();
+    startShown();
+    form().ComboBox1->setCurrentIndex(3);
+    form().RadioButton1->click();
+    EXPECT_EQ(form().ComboBox1->currentIndex(), 3);
+}
+
+TEST_F(StartLanguageTest, FrenchEndAndCancelBothReadAnnuler)
+{
+    package.writeStandardSetupIni();
+    startShown();
+    form().RadioButton6->click();
+    EXPECT_EQ(form().Button20->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(form().Button1->text(), QStringLiteral("Annuler"));
+}
+
+}  // namespace

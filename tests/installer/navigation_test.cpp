@@ -1,0 +1,111 @@
+// Moving between the pages, the multi-choice page and leaving the wizard.
+#include "tests/installer/wizard_fixture.h"
+
+namespace {
+
+using testing_support::BoxKind;
+using testing_support::WizardTest;
+
+class NavigationTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        package.writeStandardSetupIni();
+        startShown();
+    }
+};
+
+TEST_F(NavigationTest, WeiterAndZurueckWalkThePages)
+{
+    EXPECT_FALSE(form().Button3->isEnabled());
+    form().Button2->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Einleitung"));
+    form().Button5->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_EQ(form().focusWidget(), form().Edit1);
+    form().Button7->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Einleitung"));
+    form().Button4->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Sprache"));
+    form().showPage(QStringLiteral("Advanced"));
+    form().Button17->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+}
+
+TEST_F(NavigationTest, EveryEndBeforeTheInstallAsksAndOnlyYesCloses)
+{
+    installer::TForm1& wizardWindow = form();
+    for (QPushButton* end : {wizardWindow.Button1, wizardWindow.Button6, wizardWindow.Button9, wizardWindow.Button19}) {
+        dialogs->expectQuestion(BoxKind::AskWarning, false);
+        end->click();
+        EXPECT_TRUE(wizardWindow.isVisible());
+    }
+    ASSERT_EQ(dialogs->shown().size(), 4u);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("Die Installation wurde noch nicht durchgef\u00FChrt! M\u00F6chten Sie trotzdem beenden?"));
+    dialogs->expectQuestion(BoxKind::AskWarning, true);
+    wizardWindow.Button9->click();
+    EXPECT_FALSE(wizardWindow.isVisible());
+}
+
+TEST_F(NavigationTest, EndOnTheDoneAndErrorPagesClosesAtOnce)
+{
+    for (QPushButton* installer::TForm1::*end : {&installer::TForm1::Button12, &installer::TForm1::Button15}) {
+        form().show();
+        (form().*end)->click();
+        EXPECT_FALSE(form().isVisible());
+    }
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(NavigationTest, TheArrowPreselectsTheChosenStockCarOnTheMultiChoicePage)
+{
+    form().ComboBox1->setCurrentIndex(5);
+    form().ListBox2->item(1)->setSelected(true);
+    form().BitBtn1->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Mehrfachauswahl"));
+    EXPECT_TRUE(form().ListBox2->item(1)->isSelected());
+    EXPECT_TRUE(form().ListBox2->item(5)->isSelected());
+
+    // "abbrechen und zurück" keeps the selection and the chooser's state.
+    form().Button20->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_EQ(form().ListBox2->selectedItems().size(), 2);
+    EXPECT_TRUE(form().ComboBox1->isEnabled());
+}
+
+TEST_F(NavigationTest, ApplyingASelectionDisablesTheSingleChoiceAndAnEmptyOneEnablesIt)
+{
+    form().ListBox2->item(3)->setSelected(true);
+    form().BitBtn1->click();
+    form().Button21->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_FALSE(form().ComboBox1->isEnabled());
+
+    // A disabled chooser preselects nothing.
+    form().ComboBox1->setCurrentIndex(7);
+    form().BitBtn1->click();
+    EXPECT_FALSE(form().ListBox2->item(7)->isSelected());
+
+    form().ListBox2->clearSelection();
+    form().Button21->click();
+    EXPECT_TRUE(form().ComboBox1->isEnabled());
+}
+
+TEST_F(NavigationTest, EachClickOnTheMultiChoiceListTogglesOneRow)
+{
+    form().BitBtn1->click();
+    QListWidget* list = form().ListBox2;
+    const auto clickRow = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(1);
+    clickRow(2);
+    EXPECT_EQ(list->selectedItems().size(), 2);
+    clickRow(1);
+    EXPECT_FALSE(list->item(1)->isSelected());
+    EXPECT_TRUE(list->item(2)->isSelected());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// A setup package built end to end by the real 7z, our cmd and our self-extractor, from a game
+// folder laid out as the run command lays one out, and then run as a player runs it. The program
+// lies beside cmd and 7zS.sfx, as the workbench does.
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/workbench/expected_build_files.h"
+#include "tests/workbench/package_build_fixture.h"
+#include "ui/readme_memo.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::BoxKind;
+using testing_support::TempFolder;
+
+// Every temporary folder of this program, the self-extractor's too, lies in a folder whose path
+// holds blanks, so that the game folder and the 7-Zip folder do as well.
+class TemporaryFolderWithBlanks : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        outer_ = std::make_unique<TempFolder>();
+        fs::create_directory(folder());
+        tmpdir_.emplace("TMPDIR", folder());
+    }
+    void TearDown() override
+    {
+        tmpdir_.reset();
+        outer_.reset();
+    }
+    static std::string folder() { return outer_->path() + "temporary files of tolvane"; }
+
+private:
+    static inline std::unique_ptr<TempFolder> outer_;
+    std::optional<testing_support::ScopedVariable> tmpdir_;
+};
+
+const testing::Environment* const kTemporaryFolder = testing::AddGlobalTestEnvironment(new TemporaryFolderWithBlanks);
+
+// Every entry below a folder down to the given depth, relative, folders with a closing "/".
+std::set<std::string> treeOf(const std::string& folder, int depth = 100)
+{
+    std::set<std::string> entries;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        entries.insert(entry->path().lexically_relative(folder).string() + (entry->is_directory() ? "/" : ""));
+        if (entry.depth() + 1 >= depth)
+            entry.disable_recursion_pending();
+    }
+    return entries;
+}
+
+class SetupPackageEndToEndTest : public testing_support::PackageBuildTest {
+protected:
+    void SetUp() override
+    {
+        PackageBuildTest::SetUp();
+        ASSERT_NE(game.path().find(' '), std::string::npos);
+        // The installer in the working folder is a stand-in that writes down what it was given
+        // and the package tree it found beside itself.
+        game.writeFile("tolvane/installer.exe",
+                       "#!/bin/sh\n"
+                       "record='" + record.path() + "'\n"
+                       "printf '%s\\n' \"$@\" > \"$record/arguments\"\n"
+                       "cd \"$(dirname \"$0\")\" && pwd > \"$record/folder\"\n"
+                       "find . | sort > \"$record/tree\"\n"
+                       "cp setup.ini readme.txt \"$record/\"\n");
+        fs::permissions(game.path() + "tolvane/installer.exe", fs::perms::owner_all);
+    }
+
+    // The readme that fillEveryInput() gives, in the lines of the installer's readme memo.
+    std::string readmeAsTheMemosWrapIt() const
+    {
+        std::string readme;
+        const std::pair<const char*, QPlainTextEdit*> sections[] = {
+            {"deutsch", form->Memo2}, {"english", form->Memo3}, {"cesky", form->Memo4}, {"francais", form->Memo5}};
+        for (const auto& [name, memo] : sections) {
+            readme += std::string(readme.empty() ? "" : "\r\n") + "[" + name + "]\r\n";
+            int key = 0;
+            for (const QString& line : ui::readmeMemoLines(memo->toPlainText()))
+                readme += std::to_string(++key) + "=" + (line.isEmpty() ? "\u00A0" : line.toStdString()) + "\r\n";
+        }
+        return readme;
+    }
+
+    TempFolder record;
+};
+
+TEST_F(SetupPackageEndToEndTest, TheBuiltPackageExtractsItsTreeAndRunsTheInstallerThere)
+{
+    start();
+    fillEveryInput();
+    const std::string readme = readmeAsTheMemosWrapIt();  // the pages start over after the build
+    const std::string package = buildPackage();
+
+    // The package, and nothing left of its making.
+    EXPECT_EQ(package, game.path() + "tolvane/setupfiles/Lancia Aprilia 1937.exe");
+    ASSERT_TRUE(fs::is_regular_file(package));
+    EXPECT_FALSE(game.exists("tmpcreate"));
+    EXPECT_EQ(treeOf(sevenZip.path()), (std::set<std::string>{"7zS.sfx", "config.txt", "createsetup.bat"}));
+    EXPECT_EQ(sevenZip.readFile("config.txt"), testing_support::kExpectedSfxConfig);
+    EXPECT_EQ(sevenZip.readFile("createsetup.bat"),
+              testing_support::expectedBuildBatch(game.path(), sevenZip.path(), "Lancia Aprilia 1937"));
+
+    // The player runs it.
+    const std::set<std::string> temporaryBefore = treeOf(TemporaryFolderWithBlanks::folder(), 1);
+    const platform::ProcessOutput run = platform::runCaptured({package});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    const std::string folder = record.readFile("folder");  // newcar in the extraction folder
+    const std::string extracted = fs::path(folder.substr(0, folder.size() - 1)).parent_path().string();
+    EXPECT_EQ(record.readFile("arguments"), "/T:" + extracted + "\n");
+    EXPECT_EQ(record.readFile("tree"),
+              ".\n./cars\n./cars/Lancia Aprilia Cabrio\n./color\n./color/green\n./maps\n./maps/aprilia_glass.tga\n"
+              "./maps/aprilia_paint.bmp\n./maps/aprilia_wheel.tga\n./models\n./models/aprilia00.4ds\n"
+              "./models/aprilia_wreck.4ds\n./readme.txt\n./setup.bmp\n./setup.exe\n./setup.ini\n./sounds\n"
+              "./sounds/0.wav\n./sounds/1.wav\n./sounds/horn.wav\n./sounds/off.wav\n./sounds/on.wav\n./tables\n"
+              "./tables/vehicles.bin\n");
+    EXPECT_EQ(record.readFile("setup.ini"),
+              "Lancia Aprilia 1937, Velmo, velmo@example.org\r\naprilia00.4ds\r\naprilia_wreck.4ds\r\n"
+              "aprilia_paint.bmp\r\naprilia_wheel.tga\r\naprilia_glass.tga\r\n");
+    EXPECT_EQ(record.readFile("readme.txt"), platform::utf8ToCp1252(readme));
+    EXPECT_FALSE(fs::exists(extracted));
+    EXPECT_EQ(treeOf(TemporaryFolderWithBlanks::folder(), 1), temporaryBefore);
+}
+
+TEST_F(SetupPackageEndToEndTest, ABuildWithoutTheSelfExtractorModuleIsReportedAsAFailure)
+{
+    fs::remove(sevenZip.path() + "7zS.sfx");
+    start();
+    fillEveryInput();
+    dialogs->expect(BoxKind::Error);
+    form->SpeedButton16->click();
+
+    // The heading, then what the batch printed last.
+    const QStringList message = dialogs->shown().back().text.split(u'\n');
+    EXPECT_EQ(message.first(), QStringLiteral("The setup file was not created. The last output of the build:"));
+    EXPECT_GT(message.size(), 1);
+    EXPECT_FALSE(game.exists("tolvane/setupfiles/Lancia Aprilia 1937.exe"));
+    EXPECT_EQ(form->Edit18->text(), QStringLiteral("Lancia Aprilia 1937"));
+    EXPECT_EQ(form->packageMapsFiles_.size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "workbench/core/setup_package_build.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "workbench/shared/car_list_paths.h"
+#include "workbench/core/run_and_capture.h"
+#include "workbench/core/setup_package_lines.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace workbench {
+namespace {
+
+constexpr const char* kStagingFolder = "tmpcreate\\";
+constexpr const char* kPackageSounds[] = {"on.wav", "off.wav", "0.wav", "1.wav", "horn.wav"};
+
+bool isSeparator(char character)
+{
+    return character == '\\' || character == '/';
+}
+
+// Copies each listed file into the folder under its listed name; the folder is made for a list
+// with rows only.
+void copyListedFiles(const std::vector<PairedFile>& files, const std::string& folder)
+{
+    if (files.empty())
+        return;
+    createFolderIfMissing(folder);
+    for (const PairedFile& file : files)
+        platform::copyFile(file.path, folder + "\\" + file.name);
+}
+
+}  // namespace
+
+bool namesAFile(const std::string& name)
+{
+    const auto forbidden = [](unsigned char character) {
+        return character < 0x20 || character == 0x7f || std::string_view("\\/:*?\"<>|").find(character) != std::string_view::npos;
+    };
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), forbidden);
+}
+
+bool holdsFolderPart(const std::string& name)
+{
+    return name.find_first_of("\\/:") != std::string::npos;
+}
+
+std::string withClosingSeparator(const std::string& folder)
+{
+    return folder.empty() || isSeparator(folder.back()) ? folder : folder + "\\";
+}
+
+std::string setupPackagePath(const std::string& gameFolder, const std::string& carName)
+{
+    return gameFolder + "tolvane\\setupfiles\\" + carName + ".exe";
+}
+
+void stagePackageTree(const std::string& gameFolder, const SetupPackageInputs& inputs)
+{
+    const std::string staging = gameFolder + kStagingFolder;
+    createFolderIfMissing(staging);
+
+    copyListedFiles(inputs.mapsFiles, staging + "maps");
+    platform::saveLines(staging + "setup.ini", setupIniLines(inputs));
+
+    createFolderIfMissing(staging + "models");
+    platform::copyFile(inputs.model, staging + "models\\" + platform::fileNameOf(inputs.model));
+    if (!inputs.damageModel.empty())
+        platform::copyFile(inputs.damageModel, staging + "models\\" + platform::fileNameOf(inputs.damageModel));
+
+    copyListedFiles(inputs.modelVariants, staging + "cars");
+    copyListedFiles(inputs.colourFiles, staging + "color");
+
+    if (!inputs.tablesFile.empty()) {
+        createFolderIfMissing(staging + "tables");
+        platform::copyFile(inputs.tablesFile, staging + "tables\\vehicles.bin");
+    }
+    for (std::size_t sound = 0; sound < inputs.sounds.size(); ++sound) {
+        if (inputs.sounds[sound].empty())
+            continue;
+        createFolderIfMissing(staging + "sounds");
+        platform::copyFile(inputs.sounds[sound], staging + "sounds\\" + kPackageSounds[sound]);
+    }
+    if (!inputs.setupPicture.empty())
+        platform::copyFile(inputs.setupPicture, staging + "setup.bmp");
+
+    if (readmeIsWritten(inputs.readme))
+        platform::saveLines(staging + "readme.txt", readmeTxtLines(inputs.readme));
+    platform::copyFile(gameFolder + "tolvane/installer.exe", staging + "setup.exe");
+}
+
+void ensureSfxConfig(const std::string& sevenZipFolder)
+{
+    const std::string config = sevenZipFolder + "config.txt";
+    if (platform::fileExists(config)) {
+        if (sfxConfigMatches(platform::loadLines(config)))
+            return;
+        const std::string backup = sevenZipFolder + "config_tv_backup.txt";
+        if (!platform::copyFile(config, backup))
+            throw platform::FileCreateError(platform::displayPath(backup));
+    }
+    platform::saveLines(config, sfxConfigLines());
+}
+
+void writeBuildBatch(const std::string& gameFolder, const std::string& sevenZipFolder, const std::string& carName)
+{
+    createFolderIfMissing(gameFolder + kWorkingFolder);
+    createFolderIfMissing(gameFolder + "tolvane\\setupfiles");
+    platform::saveLines(sevenZipFolder + "createsetup.bat", buildBatchLines(gameFolder, sevenZipFolder, carName));
+}
+
+std::string buildCommandLine(const std::string& sevenZipFolder)
+{
+    const std::string batch = sevenZipFolder + "createsetup.bat";
+    if (batch.find_first_of(" \t") == std::string::npos)
+        return "cmd /c start " + batch;
+    return "cmd /c start \"\" \"" + batch + "\"";
+}
+
+SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
+                                  const SetupPackageInputs& inputs)
+{
+    stagePackageTree(gameFolder, inputs);
+    ensureSfxConfig(sevenZipFolder);
+    writeBuildBatch(gameFolder, sevenZipFolder, inputs.carName);
+
+    // A package left by an earlier build must not pass for this build's.
+    const std::string package = setupPackagePath(gameFolder, inputs.carName);
+    const std::optional<platform::FileStamp> before = platform::fileStamp(package);
+    SetupPackageRun run{.command = buildCommandLine(sevenZipFolder)};
+    run.started = RunAndCapture(run.command, run.output, run.errors);
+    const std::optional<platform::FileStamp> after = platform::fileStamp(package);
+    run.built = after && after != before;
+    return run;
+}
+
+}  // namespace workbench
