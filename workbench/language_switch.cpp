@@ -6,6 +6,7 @@
 #include "workbench/shared/stock_car_lists.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -40,8 +41,12 @@ void setCaption(QWidget* control, const QString& caption)
         label->setText(caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
-    else if (auto* box = qobject_cast<QGroupBox*>(control))
+    else if (auto* box = qobject_cast<QGroupBox*>(control)) {
         box->setTitle(caption);
+        // A list takes no name from the box around it, as an edit or a combo box does.
+        for (QAbstractItemView* list : box->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+            list->setAccessibleName(caption);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ QString textIn(Language language, TextSlot slot)
 
 class LanguageSwitchTest : public WorkbenchTest {};
 
+// Assistive technology names a list by its accessible name only; an edit takes its box's title.
+TEST_F(LanguageSwitchTest, ListsAreNamedAfterTheirBoxesInTheNewLanguage)
+{
+    start();
+    form->TntComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(form->ListBox2->accessibleName(), form->GroupBox2->title());
+    EXPECT_EQ(form->ListBox12->accessibleName(), form->GroupBox29->title());
+    form->TntComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->ListBox2->accessibleName(), form->GroupBox2->title());
+    EXPECT_FALSE(form->ListBox2->accessibleName().isEmpty());
+}
+
 TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)
 {
     start();
