@@ -101,7 +101,7 @@ int copyTree(const Arguments& arguments, Console& console)
         return initialisationError;
     }
     if (target.empty())
-        return console.fail("Invalid drive specification", initialisationError);
+        return console.fail("Invalid drive - " + arguments.operands[1].text, initialisationError);
     if (fs::is_directory(sourceStatus) && liesInside(target, source))
         return console.fail("Cannot perform a cyclic copy", initialisationError);
 

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {R"(xcopy "G\tmpcreate" "taken\out\" /e)", R"(xcopy "G\tmpcreate" "q:\out\" /e)"},
                     4,
                     with(staging, {{"taken", "a file"}}),
-                    "Unable to create directory - {work}/taken/out\nInvalid drive specification\n",
+                    "Unable to create directory - {work}/taken/out\nInvalid drive - q:\\out\\\n",
                     "0 File(s) copied\n"},
         CommandCase{"ReportsAFileItCannotWrite",
                     {{"src/a.txt", "a"}, {"out/a.txt/", ""}},
