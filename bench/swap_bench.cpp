@@ -5,7 +5,7 @@
 #include "bench/random_file.h"
 #include "bench/ratio_reporter.h"
 #include "tests/support/temp_folder.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 #include "workbench/core/swap_copy.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "installer/main_window.h"
 
 #include "installer/page_layout.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

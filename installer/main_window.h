@@ -5,7 +5,7 @@
 #include "installer/core/package_state.h"
 #include "installer/texts/installer_texts.h"
 #include "ui/dialogs.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <QWidget>
 
@@ -55,7 +55,7 @@ public:
     void Button4Click();
     void Button7Click();
     void Button17Click();
-    void Button1Click();   // the exit question of every "Ende" before the install
+    void Button1Click();  // the exit question of every "Ende" before the install
     void Button12Click();
     void Button15Click();
     void BitBtn1Click();

@@ -2,7 +2,7 @@
 // The car list file behind both programs' car list view, a report-style table with the columns
 // new car, replaced car and ID.
 #include "ui/dialogs.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <string>
 

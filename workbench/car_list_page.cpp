@@ -68,8 +68,8 @@ void TForm1::Button63Click()
     showCarListRowsSelecting(-1);
 
     // Written at once, so that a language switch, which reloads the file, does not bring the car back.
-    createCarListFolders(gameFolder_);
-    SaveListView(gamePath(kCarListFile));
+    cardata::createCarListFolders(gameFolder_);
+    SaveListView(gamePath(cardata::kCarListFile));
 }
 
 void TForm1::Button65Click()
@@ -85,7 +85,7 @@ void TForm1::Button65Click()
         }
     }
     // Written also when nothing was renamed; no folder is made for it.
-    SaveListView(gamePath(kCarListFile));
+    SaveListView(gamePath(cardata::kCarListFile));
 }
 
 void TForm1::Button66Click()

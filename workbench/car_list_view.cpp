@@ -26,7 +26,7 @@ void TForm1::SaveListView(const std::string& path)
 
 void TForm1::ReloadCarList()
 {
-    const std::string path = gamePath(kCarListFile);
+    const std::string path = gamePath(cardata::kCarListFile);
     if (!platform::fileExists(path))
         return;
     carList_.clear();
@@ -40,7 +40,8 @@ void TForm1::ReloadCarList()
     } showOnExit{this};
     for (carlist::CarListRow& row : carList_) {
         const int index = platform::toInt(carlist::idOf(row));
-        row.subItems[0] = index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
+        row.subItems[0] =
+            index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
     }
     SaveListView(path);
 }

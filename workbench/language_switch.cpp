@@ -3,7 +3,7 @@
 
 #include "workbench/core/game_paths.h"
 #include "platform/files.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -65,7 +65,7 @@ void TForm1::RadioButtonClick()
         writeCaptions(chosen);
     }
     Memo1->setPlainText(QString());
-    if (platform::fileExists(gamePath(kCarListFile)))
+    if (platform::fileExists(gamePath(cardata::kCarListFile)))
         ReloadCarList();
 }
 
@@ -138,8 +138,9 @@ void TForm1::writeCaptions(Language language)
         {TextSlot::EngineBaseToneLabel, {Label19, Label30}},
         {TextSlot::AccelerationLabel, {Label20, Label31}},
         {TextSlot::HornLabel, {Label23, Label32}},
-        {TextSlot::ClearCaption, {Button26, Button14, Button17, Button22, Button25, Button30, Button27, Button33,
-                                  Button40, Button43, Button46, Button49, Button52, Button60, Button62}},
+        {TextSlot::ClearCaption,
+         {Button26, Button14, Button17, Button22, Button25, Button30, Button27, Button33, Button40, Button43, Button46,
+          Button49, Button52, Button60, Button62}},
         // builder pages
         {TextSlot::BuilderPage1Heading, {Label26}},
         {TextSlot::BuilderPage2Heading, {Label27}},

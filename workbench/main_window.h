@@ -3,8 +3,8 @@
 // concern (main_window_*.cpp, swap_*.cpp, ...); the controls keep the names of the original form.
 #include "ui/dialogs.h"
 #include "workbench/core/paired_file_list.h"
-#include "workbench/shared/car_list_file.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/car_list_file.h"
+#include "cardata/stock_car_catalogue.h"
 #include "workbench/texts/workbench_texts.h"
 
 #include <QWidget>
@@ -226,9 +226,9 @@ public:
     // Builder inputs (builder pages).
     std::string packageModelPath_;
     std::string packageDamageModelPath_;
-    PairedFileList modelVariants_;     // ListBox4 over ListBox3
-    PairedFileList packageMapsFiles_;  // ListBox6 over ListBox5; row 0 is the paint file
-    PairedFileList colourFiles_;       // ListBox8 over ListBox7
+    PairedFileList modelVariants_;                  // ListBox4 over ListBox3
+    PairedFileList packageMapsFiles_;               // ListBox6 over ListBox5; row 0 is the paint file
+    PairedFileList colourFiles_;                    // ListBox8 over ListBox7
     std::array<std::string, 5> packageSoundPaths_;  // engine start, stop, base tone, acceleration, horn
     std::string packageTablesPath_;
     std::string setupPicturePath_;

@@ -3,7 +3,7 @@
 
 #include "ui/pictures.h"
 #include "workbench/layout_helpers.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-
 namespace workbench {
 namespace {
 
@@ -27,8 +26,8 @@ constexpr int kHelpBoxGrowth = 137;
 void TForm1::FormCreate()
 {
     gameFolder_ = platform::programFolder(programPath_);
-    createFolderIfMissing(gamePath("models"));
-    createFolderIfMissing(gamePath("maps"));
+    cardata::createFolderIfMissing(gamePath("models"));
+    cardata::createFolderIfMissing(gamePath("maps"));
     const std::string settings = gamePath(kSettingsFile);
     if (platform::fileExists(settings)) {
         sevenZipFolder_ = platform::readIniString(settings, "7zip", "path");
@@ -39,7 +38,7 @@ void TForm1::FormCreate()
     Image3->resize(width(), Image3->height());
     Panel1->resize(Panel1->width(), 480);
     extendedToggleState_ = QStringLiteral(">>");
-    if (platform::fileExists(gamePath(kCarListFile)))
+    if (platform::fileExists(gamePath(cardata::kCarListFile)))
         ReloadCarList();
     mode_ = "setup";
     applyDataXtractorMarkerRule();
@@ -126,7 +125,7 @@ void TForm1::SpeedButton6Click()
 void TForm1::Button69Click()
 {
     // A first start has no working folder yet; the settings file needs one.
-    createFolderIfMissing(gamePath(kWorkingFolder));
+    cardata::createFolderIfMissing(gamePath(cardata::kWorkingFolder));
     const std::string settings = gamePath(kSettingsFile);
     platform::writeIniString(settings, "7zip", "path", Edit21->text().toStdString());
     platform::writeIniString(settings, "language", "lang", languageCode_);
@@ -134,8 +133,8 @@ void TForm1::Button69Click()
 
 void TForm1::FormClose()
 {
-    createCarListFolders(gameFolder_);
-    SaveListView(gamePath(kCarListFile));
+    cardata::createCarListFolders(gameFolder_);
+    SaveListView(gamePath(cardata::kCarListFile));
 }
 
 }  // namespace workbench

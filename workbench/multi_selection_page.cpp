@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/shared/maps_list_file.h"
+#include "cardata/maps_list_file.h"
 #include "ui/widget_events.h"
 
 #include <QComboBox>
@@ -72,13 +72,14 @@ void TForm1::duplicateSelectedCar()
     // Looked up apart from the swap page's stock car, which stays chosen there.
     stockcars::StockCarEntry source;
     stockcars::lookupStockCar(sourceIndex, source);
-    createCarListFolders(gameFolder_);
+    cardata::createCarListFolders(gameFolder_);
 
     std::vector<int> targets = selectedStockCarRows();
     std::erase_if(targets, stockcars::isHeaderRow);
     if (!targets.empty()) {
         // Read before anything is copied: without it the duplication stops with nothing done.
-        const std::vector<std::string> mapsFileNames = readMapsListFile(gameFolder_, std::to_string(sourceIndex));
+        const std::vector<std::string> mapsFileNames =
+            cardata::readMapsListFile(gameFolder_, std::to_string(sourceIndex));
         for (int target : targets) {
             const stockcars::StockCarEntry& targetCar = stockcars::catalogueRow(target);
             // A failed copy (a missing source, the source's own stock car) is ignored.

@@ -7,7 +7,7 @@
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/swap_copy.h"
-#include "workbench/shared/maps_list_file.h"
+#include "cardata/maps_list_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +40,7 @@ void TForm1::Button7Click()
     if (swapMapsFiles_.empty() && !dialogs_->askWarning(slot(TextSlot::NoMapsFilesQuestion)))
         return;
     // Made first: a swap that could not be recorded must not change a game file.
-    createCarListFolders(gameFolder_);
+    cardata::createCarListFolders(gameFolder_);
     CopyCarFiles();
     RecordSwappedCars();
     ResetSwapPage();
@@ -48,7 +48,7 @@ void TForm1::Button7Click()
 
 bool TForm1::refuseUnlistableMapsFiles()
 {
-    const std::vector<std::string> names = unlistableMapsFileNames(swapMapsFiles_.paths());
+    const std::vector<std::string> names = cardata::unlistableMapsFileNames(swapMapsFiles_.paths());
     if (names.empty())
         return false;
     QStringList message = {slot(TextSlot::UnlistableMapsFilesMessage)};
@@ -101,11 +101,11 @@ void TForm1::RecordSwappedCars()
 
 void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
 {
-    createCarListFolders(gameFolder_);
+    cardata::createCarListFolders(gameFolder_);
     const int index = ComboBox1->currentIndex();
     const std::string indexText = std::to_string(index);
     const QString label = ComboBox1->itemText(index);
-    writeMapsListFile(gameFolder_, indexText, mapsFileNames);
+    cardata::writeMapsListFile(gameFolder_, indexText, mapsFileNames);
     const std::string name = askCarName(label);
 
     // Every row of the stock car takes the name; the list changes only once all rows could be read.
@@ -121,12 +121,12 @@ void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
         rows.push_back({name, {label.toStdString(), indexText}, 0});
     carList_ = std::move(rows);
     showCarListRows();
-    SaveListView(gamePath(kCarListFile));
+    SaveListView(gamePath(cardata::kCarListFile));
 }
 
 void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std::vector<std::string>& mapsFileNames)
 {
-    createCarListFolders(gameFolder_);
+    cardata::createCarListFolders(gameFolder_);
     // The rows as they were before: a stock car's first row takes the name.
     std::vector<std::string> listedIndexes;
     for (const carlist::CarListRow& row : carList_)
@@ -144,10 +144,10 @@ void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std:
         else
             carList_.push_back({name, {label.toStdString(), indexText}, 0});
         showCarListRows();
-        writeMapsListFile(gameFolder_, indexText, mapsFileNames);
+        cardata::writeMapsListFile(gameFolder_, indexText, mapsFileNames);
     }
     // Written at once, so that a language switch, which reloads the file, loses no row.
-    SaveListView(gamePath(kCarListFile));
+    SaveListView(gamePath(cardata::kCarListFile));
 }
 
 std::vector<int> TForm1::selectedStockCarRows() const

@@ -2,10 +2,10 @@
 
 #include "installer/core/game_folder.h"
 #include "platform/files.h"
-#include "workbench/shared/car_list_paths.h"
-#include "workbench/shared/car_list_rows.h"
-#include "workbench/shared/maps_list_file.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/car_list_paths.h"
+#include "cardata/car_list_rows.h"
+#include "cardata/maps_list_file.h"
+#include "cardata/stock_car_lists.h"
 
 #include <utility>
 
@@ -57,7 +57,7 @@ private:
 
     void writeMapsList(int index) const
     {
-        workbench::writeMapsListFile(gameFolder_, std::to_string(index), state_.installedMapsFiles);
+        cardata::writeMapsListFile(gameFolder_, std::to_string(index), state_.installedMapsFiles);
     }
 
     const InstallChoices& choices_;
@@ -87,9 +87,9 @@ carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& 
     // With its closing separator the game folder joins the shared car list paths as the
     // workbench's does.
     const std::string gameFolder = gamePath(choices.gameFolder, "");
-    const std::string carListFile = gameFolder + workbench::kCarListFile;
+    const std::string carListFile = gameFolder + cardata::kCarListFile;
     carlist::CarList rows = readCarList(carListFile, showRejectedFile);
-    workbench::createCarListFolders(gameFolder);
+    cardata::createCarListFolders(gameFolder);
 
     const CarListUpdate update(choices, state, gameFolder);
     if (choices.selectedStockCars.empty())

@@ -2,7 +2,7 @@
 // The car list update after an install into a game folder that existed: a car list row and a
 // maps list file for each stock car that the car replaced, where the workbench looks for them.
 #include "installer/core/install.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <functional>
 #include <string>

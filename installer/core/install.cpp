@@ -4,8 +4,8 @@
 #include "installer/core/install_offers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "workbench/shared/car_list_paths.h"
-#include "workbench/shared/maps_list_file.h"
+#include "cardata/car_list_paths.h"
+#include "cardata/maps_list_file.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +23,7 @@ public:
 
     std::string package(const std::string& relativePath) const { return choices_.packageFolder + relativePath; }
 
-    void make(const std::string& folder) const { workbench::createFolderIfMissing(game(folder)); }
+    void make(const std::string& folder) const { cardata::createFolderIfMissing(game(folder)); }
 
     // Copies a package file over folder\name in the game; nothing to do when the player chose no
     // such file or the stock car has no file of that kind.
@@ -74,7 +74,7 @@ void copyModels(const InstallChoices& choices, StockCarEntry& car, CarFileCopier
 void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCopier& copier)
 {
     for (const std::string& name : choices.mapsFiles) {
-        if (!workbench::namesFileInMapsFolder(name))
+        if (!cardata::namesFileInMapsFolder(name))
             continue;
         copier.install(copier.package("maps\\" + name), "maps", name);
         state.installedMapsFiles.push_back(name);
@@ -82,7 +82,7 @@ void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCo
 
     const ColourChoice& colour = choices.colour;
     if (colour.row == ColourChoice::Row::None || choices.mapsFiles.empty() ||
-        !workbench::namesFileInMapsFolder(choices.mapsFiles.front()))
+        !cardata::namesFileInMapsFolder(choices.mapsFiles.front()))
         return;
     const std::string& paintFile = choices.mapsFiles.front();
     copier.install(colour.row == ColourChoice::Row::Standard ? copier.package("maps\\" + paintFile)

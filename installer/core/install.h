@@ -2,8 +2,8 @@
 // The install: the package's car copied over the game files of the chosen stock cars, with the
 // backups and optional parts the player asked for.
 #include "platform/errors.h"
-#include "workbench/shared/language.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/language.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <string>
 #include <vector>

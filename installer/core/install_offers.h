@@ -1,6 +1,6 @@
 #pragma once
 // What the wizard offers before the install, by what the package and the game folder hold.
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The installer's language text slots and their texts in the four languages (UTF-8).
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <string_view>
 

@@ -9,7 +9,7 @@
 #include "tests/support/game_folder.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/workbench/package_build_fixture.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <gmock/gmock.h>
 
@@ -177,14 +177,14 @@ TEST_F(ModderToPlayerTest, ABuiltPackageInstallsOntoTwoStockCarsThatTheWorkbench
     for (const char* model : {"fordtco00.4ds", "fordtco10.4ds", "fordtco04.4ds", "fordtco14.4ds"})
         EXPECT_EQ(player.readFile(std::string("models/") + model), "model") << model;
     // The backup is that of the stock car chosen in the list: its model files and damage model.
-    EXPECT_EQ(player.namesIn("install_backup"), (std::vector<std::string>{"fordTrun.4ds", "fordtco00.4ds", "fordtco10.4ds"}));
+    EXPECT_EQ(player.namesIn("install_backup"),
+              (std::vector<std::string>{"fordTrun.4ds", "fordtco00.4ds", "fordtco10.4ds"}));
     for (const std::string& file : player.namesIn("install_backup"))
         EXPECT_EQ(player.readFile("install_backup/" + file), GameFolder::stockContent(file)) << file;
     for (const char* maps : {"aprilia_paint.bmp", "aprilia_wheel.tga", "aprilia_glass.tga"})
         EXPECT_TRUE(player.exists(std::string("maps/") + maps)) << maps;
-    EXPECT_THAT(playersCarList(),
-                ElementsAre(CarListRow{"Lancia Aprilia 1937", {"Bolt Ace Coupe (blau)", "1"}, 0},
-                            CarListRow{"Lancia Aprilia 1937", {"Bolt Ace Coupe (rot)", "5"}, 0}));
+    EXPECT_THAT(playersCarList(), ElementsAre(CarListRow{"Lancia Aprilia 1937", {"Bolt Ace Coupe (blau)", "1"}, 0},
+                                              CarListRow{"Lancia Aprilia 1937", {"Bolt Ace Coupe (rot)", "5"}, 0}));
     const auto before = player.entries();
 
     // The workbench in the player's game folder lists both and uninstalls one, then the other.
@@ -202,7 +202,8 @@ TEST_F(ModderToPlayerTest, ABuiltPackageInstallsOntoTwoStockCarsThatTheWorkbench
     EXPECT_TRUE(player.exists("maps/aprilia_paint.bmp"));  // stock car 5 still carries the car
     // The workbench writes its rows with the stock car labels of its own language.
     EXPECT_THAT(playersCarList(),
-                ElementsAre(CarListRow{"Lancia Aprilia 1937", {workbench.ListView1->item(0, 1)->text().toStdString(), "5"}, 0}));
+                ElementsAre(CarListRow{
+                    "Lancia Aprilia 1937", {workbench.ListView1->item(0, 1)->text().toStdString(), "5"}, 0}));
 
     workbench.ListView1->selectRow(0);
     workbench.Button63->click();

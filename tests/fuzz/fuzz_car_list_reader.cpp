@@ -1,6 +1,6 @@
 // The car list reader over any bytes: it must never crash, and a list it accepts must survive
 // writing and reading again unchanged.
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "tests/installer/wizard_fixture.h"
 #include "tests/support/game_folder.h"
 
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <gmock/gmock.h>
 
@@ -162,7 +162,8 @@ TEST_P(OptionalPartsPageTest, AreInstalledAndBackedUpAsTicked)
     form().Button18->click();
 
     EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
-    EXPECT_EQ(game.readFile("sounds/horn9.wav"), GetParam().install ? "package horn" : GameFolder::stockContent("horn9.wav"));
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"),
+              GetParam().install ? "package horn" : GameFolder::stockContent("horn9.wav"));
     EXPECT_EQ(game.readFile("tables/vehicles.bin"), GetParam().install ? "package table" : "stock table");
     EXPECT_EQ(game.exists("install_backup/horn9.wav"), GetParam().backUp);
     EXPECT_EQ(game.exists("install_backup/vehicles.bin"), GetParam().backUp);
@@ -177,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Ticks, OptionalPartsPageTest,
                                          OptionalPartsCase{"InstalledWithoutBackup", true, false},
                                          OptionalPartsCase{"BackedUpOnly", false, true},
                                          OptionalPartsCase{"Neither", false, false}),
-                         [](const testing::TestParamInfo<OptionalPartsCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<OptionalPartsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(InstallPageTest, ASecondInstallOntoTheSameStockCarBacksUpWhatTheFirstPutInPlace)
 {
@@ -241,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TwinRowsPageTest,
 
 TEST_F(InstallPageTest, AMapsNameWithAFolderPartIsNeitherCopiedNorListedNorColoured)
 {
-    package.writeSetupIni({"Coupe, Hans, hans@example.org", "coupe00.4ds", "coupe_damage.4ds", "..\\coupe_paint.bmp",
-                           "coupe.tga"});
+    package.writeSetupIni(
+        {"Coupe, Hans, hans@example.org", "coupe00.4ds", "coupe_damage.4ds", "..\\coupe_paint.bmp", "coupe.tga"});
     package.writeFile("coupe_paint.bmp", "outside the maps folder");
     package.writeFile("color/red", "package red");
     startOnChoicePage();
@@ -253,7 +256,8 @@ TEST_F(InstallPageTest, AMapsNameWithAFolderPartIsNeitherCopiedNorListedNorColou
     EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
     EXPECT_EQ(game.namesIn("maps"), std::vector<std::string>{"coupe.tga"});
     EXPECT_FALSE(game.exists("coupe_paint.bmp"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(game.path()).parent_path().parent_path() / "coupe_paint.bmp"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(game.path()).parent_path().parent_path() / "coupe_paint.bmp"));
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "coupe.tga\r\n");
 }
 

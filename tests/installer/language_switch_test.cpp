@@ -1,6 +1,6 @@
 // The language switch: captions in four languages, the stock car lists refilled, the readme section.
 #include "tests/installer/wizard_fixture.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 namespace {
 
@@ -33,9 +33,11 @@ TEST_P(LanguageSwitchTest, WritesEveryCaptionAndRefillsTheStockCarListsWithNothi
     const QString back = QString::fromUtf8(GetParam().back);
     const QString end = QString::fromUtf8(GetParam().end);
     EXPECT_EQ(form().readmeSectionName(), GetParam().section);
-    for (QPushButton* button : {form().Button3, form().Button4, form().Button7, form().Button10, form().Button13, form().Button17})
+    for (QPushButton* button :
+         {form().Button3, form().Button4, form().Button7, form().Button10, form().Button13, form().Button17})
         EXPECT_EQ(button->text(), back);
-    for (QPushButton* button : {form().Button1, form().Button6, form().Button9, form().Button12, form().Button15, form().Button19})
+    for (QPushButton* button :
+         {form().Button1, form().Button6, form().Button9, form().Button12, form().Button15, form().Button19})
         EXPECT_EQ(button->text(), end);
     EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
     EXPECT_EQ(form().ComboBox1->currentText(), QString::fromUtf8(GetParam().prompt));
@@ -55,15 +57,15 @@ TEST_P(LanguageSwitchTest, WritesEveryCaptionAndRefillsTheStockCarListsWithNothi
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Mafia Kelvora v1.2 by Velmo"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LanguageSwitchTest,
-    testing::Values(LanguageCase{"English", &installer::TForm1::RadioButton2, "english", "back", "exit", "Choose",
-                                 stockcars::Language::English},
-                    LanguageCase{"Czech", &installer::TForm1::RadioButton3, "cesky", "zpet", "konec", "v\u00FDber",
-                                 stockcars::Language::Czech},
-                    LanguageCase{"French", &installer::TForm1::RadioButton6, "francais", "Pr\u00E9c\u00E9dent", "Annuler",
-                                 "Choisissez dans la liste", stockcars::Language::French}),
-    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageSwitchTest,
+                         testing::Values(LanguageCase{"English", &installer::TForm1::RadioButton2, "english", "back",
+                                                      "exit", "Choose", stockcars::Language::English},
+                                         LanguageCase{"Czech", &installer::TForm1::RadioButton3, "cesky", "zpet",
+                                                      "konec", "v\u00FDber", stockcars::Language::Czech},
+                                         LanguageCase{"French", &installer::TForm1::RadioButton6, "francais",
+                                                      "Pr\u00E9c\u00E9dent", "Annuler", "Choisissez dans la liste",
+                                                      stockcars::Language::French}),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 class StartLanguageTest : public WizardTest {};
 

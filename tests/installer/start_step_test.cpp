@@ -1,7 +1,7 @@
 // The start step and the window-shown step: what the wizard reads from its package folder and
 // proposes as the game folder.
 #include "tests/installer/wizard_fixture.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <gmock/gmock.h>
 
@@ -101,7 +101,8 @@ TEST_F(StartStepTest, ColourFilesFollowStandardWithTheFirstChosen)
     form().show();
     EXPECT_TRUE(form().Label24->isVisibleTo(form().ComboBox2->parentWidget()));
     EXPECT_TRUE(form().ComboBox2->isVisibleTo(form().ComboBox2->parentWidget()));
-    EXPECT_EQ(rowsOf(form().ComboBox2), (QStringList{QStringLiteral("Standard"), QStringLiteral("Blue"), QStringLiteral("red")}));
+    EXPECT_EQ(rowsOf(form().ComboBox2),
+              (QStringList{QStringLiteral("Standard"), QStringLiteral("Blue"), QStringLiteral("red")}));
     EXPECT_EQ(form().ComboBox2->currentIndex(), 0);
 }
 
@@ -172,17 +173,19 @@ constexpr const char* kDesignText = "C:\\Program Files\\Mafia\\";
 
 INSTANTIATE_TEST_SUITE_P(
     Registries, ReadGameFolderTest,
-    testing::Values(
-        RegistryCase{"NoKey", "Software\\\\Illusion Softworks\\\\Hidden and Dangerous", "\"idir\"=hex:44,3a,5c", kDesignText},
-        RegistryCase{"NoValue", kGameKey, "\"path\"=hex:44,3a,5c", kDesignText},
-        RegistryCase{"SizeZero", kGameKey, "\"idir\"=hex:", kDesignText},
-        RegistryCase{"WithoutNul", kGameKey, "\"idir\"=hex:43,3a,5c,47,61,6d,65,73,5c,4d,61,66,69,61,5c", "C:\\Games\\Mafia\\"},
-        RegistryCase{"ClosingNul", kGameKey, "\"idir\"=hex:43,3a,5c,47,61,6d,65,73,5c,\\\n  4d,61,66,69,61,5c,00",
-                     "C:\\Games\\Mafia\\"},
-        RegistryCase{"NulInTheMiddle", kGameKey, "\"idir\"=hex:43,3a,5c,00,47,61,6d,65,73,5c", "C:\\"},
-        RegistryCase{"Wow6432NodeKey", "Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia", "\"idir\"=hex:44,3a,5c,00",
-                     "D:\\"},
-        RegistryCase{"AStringValue", kGameKey, "\"idir\"=\"C:\\\\Games\\\\Mafia\\\\\"", kDesignText}),
+    testing::Values(RegistryCase{"NoKey", "Software\\\\Illusion Softworks\\\\Hidden and Dangerous",
+                                 "\"idir\"=hex:44,3a,5c", kDesignText},
+                    RegistryCase{"NoValue", kGameKey, "\"path\"=hex:44,3a,5c", kDesignText},
+                    RegistryCase{"SizeZero", kGameKey, "\"idir\"=hex:", kDesignText},
+                    RegistryCase{"WithoutNul", kGameKey, "\"idir\"=hex:43,3a,5c,47,61,6d,65,73,5c,4d,61,66,69,61,5c",
+                                 "C:\\Games\\Mafia\\"},
+                    RegistryCase{"ClosingNul", kGameKey,
+                                 "\"idir\"=hex:43,3a,5c,47,61,6d,65,73,5c,\\\n  4d,61,66,69,61,5c,00",
+                                 "C:\\Games\\Mafia\\"},
+                    RegistryCase{"NulInTheMiddle", kGameKey, "\"idir\"=hex:43,3a,5c,00,47,61,6d,65,73,5c", "C:\\"},
+                    RegistryCase{"Wow6432NodeKey", "Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia",
+                                 "\"idir\"=hex:44,3a,5c,00", "D:\\"},
+                    RegistryCase{"AStringValue", kGameKey, "\"idir\"=\"C:\\\\Games\\\\Mafia\\\\\"", kDesignText}),
     [](const testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartStepTest, LoadsTheCarListOfTheProposedGameFolder)

@@ -4,7 +4,7 @@
 # - the compile command of a source names a Qt include path or a Qt definition.
 # Run as: cmake -DSOURCE_DIR=<tree> -DBINARY_DIR=<build folder> -P check_layering.cmake
 
-set(window_free_folders platform workbench/shared workbench/core installer/core cmd sfx)
+set(window_free_folders platform cardata workbench/core installer/core cmd sfx)
 
 function(is_window_free path result)
   set(${result} FALSE PARENT_SCOPE)

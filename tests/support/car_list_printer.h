@@ -1,6 +1,6 @@
 #pragma once
 // Readable car list rows in the messages of failed checks.
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <ostream>
 

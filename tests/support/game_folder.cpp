@@ -1,6 +1,6 @@
 #include "tests/support/game_folder.h"
 
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <filesystem>
 

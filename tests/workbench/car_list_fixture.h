@@ -1,7 +1,7 @@
 #pragma once
 // A workbench window whose car list file holds given cars before it starts.
 #include "tests/workbench/workbench_fixture.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <string>
 #include <vector>

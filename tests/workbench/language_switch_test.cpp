@@ -2,7 +2,7 @@
 #include "platform/ini_file.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/workbench_fixture.h"
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <QApplication>
 #include <QComboBox>

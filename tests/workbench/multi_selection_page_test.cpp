@@ -3,7 +3,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/car_list_fixture.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -52,9 +52,8 @@ TEST_F(MultiSelectionPageTest, DuplicatesTheSelectedCarOntoTheSelectedStockCars)
     }
     EXPECT_FALSE(game.exists("tolvane/cars/0.txt"));
     const auto label = [this](int row) { return form->ListBox12->item(row)->text().toStdString(); };
-    const carlist::CarList expected = {{"Speedster", {label(1), "1"}, 0},
-                                       {"Speedster", {label(5), "5"}, 0},
-                                       {"Speedster", {label(6), "6"}, 0}};
+    const carlist::CarList expected = {
+        {"Speedster", {label(1), "1"}, 0}, {"Speedster", {label(5), "5"}, 0}, {"Speedster", {label(6), "6"}, 0}};
     EXPECT_EQ(form->carList_, expected);
     EXPECT_EQ(carlist::loadCarList(game.path() + kCarListFile).rows, expected);
 

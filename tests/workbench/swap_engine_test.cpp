@@ -1,7 +1,7 @@
 // The swap: "Auto einbinden !" copies the chosen files into the game and records the new car.
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/swap_fixture.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <gmock/gmock.h>
 
@@ -172,9 +172,9 @@ TEST_F(SwapEngineTest, ANameBoxCancelledOrLeftEmptyGivesTheDefaultName)
 
 TEST_F(SwapEngineTest, ASecondSwapOntoTheSameStockCarRenamesEveryRowOfIt)
 {
-    game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Old one", {"", "88"}, 0},
-                                                                           {"Other car", {"", "5"}, 0},
-                                                                           {"Old two", {"", "88"}, 0}}));
+    game.writeFile("tolvane/cars/carlist.sav",
+                   carlist::serializeCarList(
+                       {{"Old one", {"", "88"}, 0}, {"Other car", {"", "5"}, 0}, {"Old two", {"", "88"}, 0}}));
     game.writeFile("tolvane/cars/88.txt", "old.bmp\r\n");
     start();
     prepareSwapOnto(88);
@@ -472,7 +472,9 @@ INSTANTIATE_TEST_SUITE_P(Names, UnlistableMapsFileTest,
                          testing::Values(UnlistableCase{"OutsideWindows1252", "\u0163.bmp"},
                                          UnlistableCase{"Backslash", "left\\right.bmp"},
                                          UnlistableCase{"Colon", "c:paint.bmp"}),
-                         [](const testing::TestParamInfo<UnlistableCase>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<UnlistableCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(SwapEngineTest, TheNameOfTheNewCarIsShownAsTheCarListFileHoldsIt)
 {

@@ -5,7 +5,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_dialogs.h"
 #include "workbench/main_window.h"
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <QtWidgets>
 #include <gmock/gmock.h>
@@ -239,8 +239,8 @@ protected:
 TEST_P(WindowPicturesTest, EveryPageShowsItsCaptionsWhole)
 {
     // Two swapped cars for the car list page.
-    game.writeFile("tolvane/cars/carlist.sav",
-                   carlist::serializeCarList({{"Lincoln Zephyr 1938", {"", "12"}, 0}, {"Ford Model 48 Taxi", {"", "40"}, 0}}));
+    game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Lincoln Zephyr 1938", {"", "12"}, 0},
+                                                                          {"Ford Model 48 Taxi", {"", "40"}, 0}}));
     TForm1 form(game.programPath(), std::make_unique<testing_support::ScriptedDialogs>());
     form.show();
     form.TntComboBox1->setCurrentIndex(GetParam().chooserIndex);

@@ -3,7 +3,7 @@
 // car mod beside them, and a 7-Zip folder with the self-extractor module, saved in the
 // workbench's settings, for builds. Each part of the folder is one step below.
 #include "platform/ini_file.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <filesystem>
 #include <fstream>

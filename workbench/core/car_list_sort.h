@@ -1,6 +1,6 @@
 #pragma once
 // The order of the car list page's list when a column header is clicked.
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <cstddef>
 #include <string>

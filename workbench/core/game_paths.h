@@ -1,6 +1,6 @@
 #pragma once
 // The places in the game folder that several pages of the workbench use.
-#include "workbench/shared/car_list_paths.h"
+#include "cardata/car_list_paths.h"
 
 namespace workbench {
 

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "workbench/shared/car_list_paths.h"
+#include "cardata/car_list_paths.h"
 #include "workbench/core/run_and_capture.h"
 #include "workbench/core/setup_package_lines.h"
 
@@ -29,7 +29,7 @@ void copyListedFiles(const std::vector<PairedFile>& files, const std::string& fo
 {
     if (files.empty())
         return;
-    createFolderIfMissing(folder);
+    cardata::createFolderIfMissing(folder);
     for (const PairedFile& file : files)
         platform::copyFile(file.path, folder + "\\" + file.name);
 }
@@ -39,7 +39,8 @@ void copyListedFiles(const std::vector<PairedFile>& files, const std::string& fo
 bool namesAFile(const std::string& name)
 {
     const auto forbidden = [](unsigned char character) {
-        return character < 0x20 || character == 0x7f || std::string_view("\\/:*?\"<>|").find(character) != std::string_view::npos;
+        return character < 0x20 || character == 0x7f ||
+               std::string_view("\\/:*?\"<>|").find(character) != std::string_view::npos;
     };
     return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), forbidden);
 }
@@ -62,12 +63,12 @@ std::string setupPackagePath(const std::string& gameFolder, const std::string& c
 void stagePackageTree(const std::string& gameFolder, const SetupPackageInputs& inputs)
 {
     const std::string staging = gameFolder + kStagingFolder;
-    createFolderIfMissing(staging);
+    cardata::createFolderIfMissing(staging);
 
     copyListedFiles(inputs.mapsFiles, staging + "maps");
     platform::saveLines(staging + "setup.ini", setupIniLines(inputs));
 
-    createFolderIfMissing(staging + "models");
+    cardata::createFolderIfMissing(staging + "models");
     platform::copyFile(inputs.model, staging + "models\\" + platform::fileNameOf(inputs.model));
     if (!inputs.damageModel.empty())
         platform::copyFile(inputs.damageModel, staging + "models\\" + platform::fileNameOf(inputs.damageModel));
@@ -76,13 +77,13 @@ void stagePackageTree(const std::string& gameFolder, const SetupPackageInputs& i
     copyListedFiles(inputs.colourFiles, staging + "color");
 
     if (!inputs.tablesFile.empty()) {
-        createFolderIfMissing(staging + "tables");
+        cardata::createFolderIfMissing(staging + "tables");
         platform::copyFile(inputs.tablesFile, staging + "tables\\vehicles.bin");
     }
     for (std::size_t sound = 0; sound < inputs.sounds.size(); ++sound) {
         if (inputs.sounds[sound].empty())
             continue;
-        createFolderIfMissing(staging + "sounds");
+        cardata::createFolderIfMissing(staging + "sounds");
         platform::copyFile(inputs.sounds[sound], staging + "sounds\\" + kPackageSounds[sound]);
     }
     if (!inputs.setupPicture.empty())
@@ -108,8 +109,8 @@ void ensureSfxConfig(const std::string& sevenZipFolder)
 
 void writeBuildBatch(const std::string& gameFolder, const std::string& sevenZipFolder, const std::string& carName)
 {
-    createFolderIfMissing(gameFolder + kWorkingFolder);
-    createFolderIfMissing(gameFolder + "tolvane\\setupfiles");
+    cardata::createFolderIfMissing(gameFolder + cardata::kWorkingFolder);
+    cardata::createFolderIfMissing(gameFolder + "tolvane\\setupfiles");
     platform::saveLines(sevenZipFolder + "createsetup.bat", buildBatchLines(gameFolder, sevenZipFolder, carName));
 }
 

@@ -36,7 +36,7 @@ public:
         platform::copyFile(gameFolder_ + from, gameFolder_ + to);
     }
 
-    void createFolder(const std::string& folder) const { createFolderIfMissing(gameFolder_ + folder); }
+    void createFolder(const std::string& folder) const { cardata::createFolderIfMissing(gameFolder_ + folder); }
 
     std::vector<std::string> failed() && { return std::move(failed_); }
 

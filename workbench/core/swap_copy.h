@@ -1,6 +1,6 @@
 #pragma once
 // The file copies of one swap: the chosen files over the game files of the replaced stock cars.
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <array>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
-#include "workbench/shared/maps_list_file.h"
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/maps_list_file.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <algorithm>
 
@@ -34,9 +34,9 @@ std::vector<std::string> namesListedElsewhere(const std::string& gameFolder, con
 {
     std::vector<std::string> names;
     for (const std::string& other : otherRowIds) {
-        if (other == id || !platform::fileExists(gameFolder + mapsListFile(other)))
+        if (other == id || !platform::fileExists(gameFolder + cardata::mapsListFile(other)))
             continue;
-        const std::vector<std::string> listed = readMapsListFile(gameFolder, other);
+        const std::vector<std::string> listed = cardata::readMapsListFile(gameFolder, other);
         names.insert(names.end(), listed.begin(), listed.end());
     }
     return names;
@@ -50,7 +50,7 @@ void deleteMapsFiles(const std::string& gameFolder, const std::vector<std::strin
         const bool stillListed = std::any_of(keep.begin(), keep.end(), [&](const std::string& kept) {
             return platform::equalsIgnoringCase(kept, name);
         });
-        if (namesFileInMapsFolder(name) && !stillListed)
+        if (cardata::namesFileInMapsFolder(name) && !stillListed)
             platform::deleteFile(gameFolder + "maps\\" + name);
     }
 }
@@ -64,10 +64,10 @@ std::int64_t GetFileSizeByName(const std::string& path)
 
 void uninstallCar(const std::string& gameFolder, const std::string& id, const std::vector<std::string>& otherRowIds)
 {
-    const std::string listFile = gameFolder + mapsListFile(id);
+    const std::string listFile = gameFolder + cardata::mapsListFile(id);
     const bool hasMapsList = platform::fileExists(listFile);
     const std::vector<std::string> mapsFiles =
-        hasMapsList ? readMapsListFile(gameFolder, id) : std::vector<std::string>{};
+        hasMapsList ? cardata::readMapsListFile(gameFolder, id) : std::vector<std::string>{};
     const int stockCarIndex = platform::toInt(id);
     const bool namesStockCar = stockCarIndex >= 0 && stockCarIndex < stockcars::kRowCount;
 

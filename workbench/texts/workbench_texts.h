@@ -1,6 +1,6 @@
 #pragma once
 // The workbench's language text slots and their texts in the four languages (UTF-8).
-#include "workbench/shared/language.h"
+#include "cardata/language.h"
 
 #include <string>
 
@@ -149,11 +149,11 @@ enum class TextSlot {
     Help22MultiSelection,
     Help23Language,
     Help24SevenZipFolder,
-    CopyFailedMessage,  // after a swap that could not copy every file; their list follows
-    InvalidCarNameMessage,     // a build whose car name cannot name the package file
-    InvalidEntryNameMessage,   // "benennen" with a name that holds a folder part
-    PackageFailedMessage,      // a build that made no package; the batch's last lines follow
-    CommandNotStartedMessage,  // followed by the command line that could not start
+    CopyFailedMessage,           // after a swap that could not copy every file; their list follows
+    InvalidCarNameMessage,       // a build whose car name cannot name the package file
+    InvalidEntryNameMessage,     // "benennen" with a name that holds a folder part
+    PackageFailedMessage,        // a build that made no package; the batch's last lines follow
+    CommandNotStartedMessage,    // followed by the command line that could not start
     NoStockCarReplacedMessage,   // after a swap onto header rows only
     UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
     Count

@@ -3,7 +3,7 @@
 // making of its folders.
 #include <string>
 
-namespace workbench {
+namespace cardata {
 
 inline constexpr const char* kWorkingFolder = "tolvane";
 inline constexpr const char* kCarListFolder = "tolvane\\cars";
@@ -18,4 +18,4 @@ void createFolderIfMissing(const std::string& path);
 // Creates the working folder and the car list folder in the game folder where missing.
 void createCarListFolders(const std::string& gameFolder);
 
-}  // namespace workbench
+}  // namespace cardata

@@ -1,6 +1,6 @@
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +36,33 @@ TEST(LookupStockCar, SetsOrKeepsTheEntry)
         {"heading 0 empties a car", 1, 0, kEmpty},
         {"blank row 31 empties a car", 1, 31, kEmpty},
         {"stem sounds and derived model file 2", std::nullopt, 1, kBoltAceCoupeBlue},
-        {"model file 2 given: 33", std::nullopt, 33,
-         {"ForAca00.4ds", "ForAca11.4ds", "coupe.4ds", "fordA_on.wav", "fordA_off.wav", "fordA_0.wav",
-          "fordA_1.wav", "horn1.wav"}},
-        {"model file 2 given: 36", std::nullopt, 36,
-         {"ForAca03.4ds", "ForAca10.4ds", "coupe.4ds", "fordA_on.wav", "fordA_off.wav", "fordA_0.wav",
-          "fordA_1.wav", "horn1.wav"}},
-        {"model file 2 equal to model file 1", std::nullopt, 145,
+        {"model file 2 given: 33",
+         std::nullopt,
+         33,
+         {"ForAca00.4ds", "ForAca11.4ds", "coupe.4ds", "fordA_on.wav", "fordA_off.wav", "fordA_0.wav", "fordA_1.wav",
+          "horn1.wav"}},
+        {"model file 2 given: 36",
+         std::nullopt,
+         36,
+         {"ForAca03.4ds", "ForAca10.4ds", "coupe.4ds", "fordA_on.wav", "fordA_off.wav", "fordA_0.wav", "fordA_1.wav",
+          "horn1.wav"}},
+        {"model file 2 equal to model file 1",
+         std::nullopt,
+         145,
          {"chev00.4ds", "chev00.4ds", "fordor.4ds", "chev6_on.wav", "chev6_off.wav", "chev6_0.wav", "chev6_1.wav",
           "horn10.wav"}},
-        {"four sound names and no horn empty the horn", 1, 85,
+        {"four sound names and no horn empty the horn",
+         1,
+         85,
          {"miller00.4ds", "miller10.4ds", "millerRacing.4ds", "bug_on.wav", "bug_off.wav", "miller_0.wav",
           "miller_1.wav", ""}},
-        {"no engine sounds empty the sounds", 1, 189,
+        {"no engine sounds empty the sounds",
+         1,
+         189,
          {"Flamer00.4ds", "Flamer10.4ds", "FlamerCRASH.4ds", "", "", "", "", "horn13.wav"}},
-        {"last row", std::nullopt, 207,
+        {"last row",
+         std::nullopt,
+         207,
          {"phantomtaxi00.4ds", "phantomtaxi10.4ds", "phantom.4ds", "phant_on.wav", "phant_off.wav", "phant_0.wav",
           "phant_1.wav", "horn14.wav"}},
     };
@@ -71,10 +83,10 @@ bool isListHeaderText(const std::string& text)
 
 TEST(StockCarCatalogue, HeaderRowsAreExactlyTheListsHeadingsAndBlankRows)
 {
-    const std::set<int> headings{0, 32, 62, 84, 87, 92, 97, 101, 105, 111, 117, 128, 136, 150, 153, 161, 165, 171,
-                                 180, 188};
-    const std::set<int> blankRows{31, 61, 83, 86, 91, 96, 100, 104, 110, 116, 127, 135, 149, 152, 160, 164, 170,
-                                  179, 187};
+    const std::set<int> headings{0,   32,  62,  84,  87,  92,  97,  101, 105, 111,
+                                 117, 128, 136, 150, 153, 161, 165, 171, 180, 188};
+    const std::set<int> blankRows{31,  61,  83,  86,  91,  96,  100, 104, 110, 116,
+                                  127, 135, 149, 152, 160, 164, 170, 179, 187};
     int headerRowCount = 0;
     for (int index = 0; index < kRowCount; ++index) {
         SCOPED_TRACE("index " + std::to_string(index));

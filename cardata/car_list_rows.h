@@ -1,6 +1,6 @@
 #pragma once
 // How a swap or an install names the car list rows of the stock cars that a car replaced.
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include "platform/atomic_write.h"
 #include "platform/codepage.h"
@@ -66,10 +66,7 @@ public:
     std::string_view readSince(std::size_t start) const { return bytes_.substr(start, position_ - start); }
 
 private:
-    static std::uint32_t byteAt(std::string_view field, std::size_t i)
-    {
-        return static_cast<unsigned char>(field[i]);
-    }
+    static std::uint32_t byteAt(std::string_view field, std::size_t i) { return static_cast<unsigned char>(field[i]); }
 
     std::string_view take(std::size_t count)
     {

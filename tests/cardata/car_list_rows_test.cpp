@@ -1,5 +1,5 @@
 // Naming the car list rows of a replaced stock car.
-#include "workbench/shared/car_list_rows.h"
+#include "cardata/car_list_rows.h"
 
 #include "platform/errors.h"
 

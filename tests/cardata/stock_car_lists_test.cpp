@@ -1,6 +1,6 @@
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,7 @@ TEST(StockCarLists, Texts)
         {Language::German, 207, "Manta Taxi"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("language " + std::to_string(static_cast<int>(c.language)) + ", index " +
-                     std::to_string(c.index));
+        SCOPED_TRACE("language " + std::to_string(static_cast<int>(c.language)) + ", index " + std::to_string(c.index));
         EXPECT_EQ(stockCarList(c.language).at(c.index), c.text);
     }
 }

@@ -1,5 +1,5 @@
 // The maps list files in the car list folder.
-#include "workbench/shared/maps_list_file.h"
+#include "cardata/maps_list_file.h"
 
 #include "platform/errors.h"
 #include "tests/support/temp_folder.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
+using cardata::readMapsListFile;
+using cardata::unlistableMapsFileNames;
+using cardata::writeMapsListFile;
 using testing_support::TempFolder;
-using workbench::readMapsListFile;
-using workbench::unlistableMapsFileNames;
-using workbench::writeMapsListFile;
 
 struct WriteCase {
     std::vector<std::string> names;
@@ -23,7 +23,11 @@ TEST(MapsListFile, WritesOneWindows1252LinePerNameEachEndedByCrLf)
     const std::vector<WriteCase> cases = {
         {{}, ""},
         {{"paint.bmp"}, "paint.bmp\r\n"},
-        {{"paint.bmp", "r\xC3\xA4" "der.tga"}, "paint.bmp\r\nr\xE4" "der.tga\r\n"},
+        {{"paint.bmp",
+          "r\xC3\xA4"
+          "der.tga"},
+         "paint.bmp\r\nr\xE4"
+         "der.tga\r\n"},
     };
     for (const WriteCase& each : cases) {
         TempFolder game;
@@ -36,10 +40,12 @@ TEST(MapsListFile, WritesOneWindows1252LinePerNameEachEndedByCrLf)
 
 TEST(MapsListFile, OnlyABareFileNameNamesAFileInTheMapsFolder)
 {
-    for (const char* name : {"paint.bmp", "no extension", "r\xC3\xA4" "der.tga"})
-        EXPECT_TRUE(workbench::namesFileInMapsFolder(name)) << name;
+    for (const char* name : {"paint.bmp", "no extension",
+                             "r\xC3\xA4"
+                             "der.tga"})
+        EXPECT_TRUE(cardata::namesFileInMapsFolder(name)) << name;
     for (const char* name : {"", "..\\paint.bmp", "../paint.bmp", "sub\\paint.bmp", "C:paint.bmp", "paint.bmp/"})
-        EXPECT_FALSE(workbench::namesFileInMapsFolder(name)) << name;
+        EXPECT_FALSE(cardata::namesFileInMapsFolder(name)) << name;
 }
 
 TEST(MapsListFile, AMissingFileCannotBeRead)
@@ -58,11 +64,11 @@ TEST(MapsListFile, NamesOnlyTheFilesWhoseNamesTheListCannotHoldAsTheyAre)
 {
     const std::vector<std::string> paths = {
         "/mods/paint.bmp",
-        "/mods/gr\u00fcn \u20ac.bmp",      // Windows-1252 holds ü and €
-        "/mods/\u0163.bmp",                 // ţ: no Windows-1252 character
-        "/mods/back\\slash.bmp",           // a name that the list would read as a folder and a file
+        "/mods/gr\u00fcn \u20ac.bmp",  // Windows-1252 holds ü and €
+        "/mods/\u0163.bmp",            // ţ: no Windows-1252 character
+        "/mods/back\\slash.bmp",       // a name that the list would read as a folder and a file
         "/mods/drive:colon.tga",
-        "/mods/\u0163 folder/wheel.tga",    // the folder's name is not listed
+        "/mods/\u0163 folder/wheel.tga",  // the folder's name is not listed
     };
     EXPECT_EQ(unlistableMapsFileNames(paths),
               (std::vector<std::string>{"\u0163.bmp", "back\\slash.bmp", "drive:colon.tga"}));

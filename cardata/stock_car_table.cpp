@@ -1,4 +1,4 @@
-#include "workbench/shared/stock_car_table.h"
+#include "cardata/stock_car_table.h"
 
 #include <algorithm>
 
@@ -57,10 +57,9 @@ constexpr StockCarRow car(std::string_view baseName, std::string_view colour, st
 }
 
 // The few cars whose model file 2 does not follow from model file 1.
-constexpr StockCarRow carWithModelFile2(std::string_view baseName, std::string_view colour,
-                                        std::string_view modelFile1, std::string_view modelFile2,
-                                        std::string_view damageModel, EngineSounds engineSounds,
-                                        std::string_view hornSound)
+constexpr StockCarRow carWithModelFile2(std::string_view baseName, std::string_view colour, std::string_view modelFile1,
+                                        std::string_view modelFile2, std::string_view damageModel,
+                                        EngineSounds engineSounds, std::string_view hornSound)
 {
     StockCarRow row = car(baseName, colour, modelFile1, damageModel, engineSounds, hornSound);
     row.modelFile2 = modelFile2;
@@ -101,14 +100,18 @@ constexpr auto kRows = std::to_array<StockCarRow>({
     /*  30 */ car("Bolt Ace Tudor", "rot", "fordtTud04.4ds", "fordTrun.4ds", stem("fordT"), "horn11.wav"),
     /*  31 */ kBlankRow,
     /*  32 */ heading("Bolt Model B"),
-    /*  33 */ carWithModelFile2("Bolt Model B Cabriolet", "braun", "ForAca00.4ds", "ForAca11.4ds",
-                                "coupe.4ds", stem("fordA"), "horn1.wav"),
-    /*  34 */ carWithModelFile2("Bolt Model B Cabriolet", "rot", "ForAca01.4ds", "ForAca12.4ds",
-                                "coupe.4ds", stem("fordA"), "horn1.wav"),
-    /*  35 */ carWithModelFile2("Bolt Model B Cabriolet", "grün", "ForAca02.4ds", "ForAca13.4ds",
-                                "coupe.4ds", stem("fordA"), "horn1.wav"),
-    /*  36 */ carWithModelFile2("Bolt Model B Cabriolet", "dunkelblau", "ForAca03.4ds", "ForAca10.4ds",
-                                "coupe.4ds", stem("fordA"), "horn1.wav"),
+    /*  33 */
+    carWithModelFile2("Bolt Model B Cabriolet", "braun", "ForAca00.4ds", "ForAca11.4ds", "coupe.4ds", stem("fordA"),
+                      "horn1.wav"),
+    /*  34 */
+    carWithModelFile2("Bolt Model B Cabriolet", "rot", "ForAca01.4ds", "ForAca12.4ds", "coupe.4ds", stem("fordA"),
+                      "horn1.wav"),
+    /*  35 */
+    carWithModelFile2("Bolt Model B Cabriolet", "grün", "ForAca02.4ds", "ForAca13.4ds", "coupe.4ds", stem("fordA"),
+                      "horn1.wav"),
+    /*  36 */
+    carWithModelFile2("Bolt Model B Cabriolet", "dunkelblau", "ForAca03.4ds", "ForAca10.4ds", "coupe.4ds",
+                      stem("fordA"), "horn1.wav"),
     /*  37 */ car("Bolt Model B Coupe", "braun", "ForAcou00.4ds", "fordAtud.4ds", stem("fordA"), "horn1.wav"),
     /*  38 */ car("Bolt Model B Coupe", "rot", "ForAcou01.4ds", "fordAtud.4ds", stem("fordA"), "horn1.wav"),
     /*  39 */ car("Bolt Model B Coupe", "grün", "ForAcou02.4ds", "fordAtud.4ds", stem("fordA"), "horn1.wav"),
@@ -181,8 +184,8 @@ constexpr auto kRows = std::to_array<StockCarRow>({
     /* 106 */ car("Crusader Chromium Forder", "blau", "pontFor00.4ds", "pont_ford.4ds", stem("pontiac"), "horn3.wav"),
     /* 107 */ car("Crusader Chromium Forder", "pink", "pontFor01.4ds", "pont_ford.4ds", stem("pontiac"), "horn3.wav"),
     /* 108 */ car("Crusader Chromium Tudor", "grün", "pontTud00.4ds", "pont_ford.4ds", stem("pontiac"), "horn3.wav"),
-    /* 109 */ car("Crusader Chromium Tudor", "dunkelblau", "pontTud01.4ds",
-                  "pont_ford.4ds", stem("pontiac"), "horn3.wav"),
+    /* 109 */
+    car("Crusader Chromium Tudor", "dunkelblau", "pontTud01.4ds", "pont_ford.4ds", stem("pontiac"), "horn3.wav"),
     /* 110 */ kBlankRow,
     /* 111 */ heading("Falconer"),
     /* 112 */ car("Falconer", "blau", "blackha00.4ds", "fordor.4ds", stem("black"), "horn5.wav"),
@@ -213,19 +216,19 @@ constexpr auto kRows = std::to_array<StockCarRow>({
     /* 137 */ car("Schubert Extra Six Fordor", "grün", "chemaFor00.4ds", "chema6for.4ds", kCheveSounds, "horn3.wav"),
     /* 138 */ car("Schubert Extra Six Fordor", "weiß", "chemaFor01.4ds", "chema6for.4ds", kCheveSounds, "horn3.wav"),
     /* 139 */ car("Schubert Extra Six Fordor", "blau", "chemaFor02.4ds", "chema6for.4ds", kCheveSounds, "horn3.wav"),
-    /* 140 */ car("Schubert Extra Six Fordor Police", kNoColour, "polimFor00.4ds",
-                  "chema6for.4ds", kCheveSounds, "horn3.wav"),
+    /* 140 */
+    car("Schubert Extra Six Fordor Police", kNoColour, "polimFor00.4ds", "chema6for.4ds", kCheveSounds, "horn3.wav"),
     /* 141 */ car("Schubert Extra Six Tudor", "grün", "chematud00.4ds", "chema6tud.4ds", kCheveSounds, "horn3.wav"),
     /* 142 */ car("Schubert Extra Six Tudor", "weiß", "chematud01.4ds", "chema6tud.4ds", kCheveSounds, "horn3.wav"),
     /* 143 */ car("Schubert Extra Six Tudor", "blau", "chematud02.4ds", "chema6tud.4ds", kCheveSounds, "horn3.wav"),
-    /* 144 */ car("Schubert Extra Six Tudor Police", kNoColour, "polimTud00.4ds",
-                  "chema6tud.4ds", kCheveSounds, "horn3.wav"),
-    /* 145 */ carWithModelFile2("Schubert Six", "rot", "chev00.4ds", "chev00.4ds",
-                                "fordor.4ds", stem("chev6"), "horn10.wav"),
-    /* 146 */ carWithModelFile2("Schubert Six", "weiß", "chev01.4ds", "chev01.4ds",
-                                "fordor.4ds", stem("chev6"), "horn10.wav"),
-    /* 147 */ carWithModelFile2("Schubert Six", "schwarz", "chev02.4ds", "chev02.4ds",
-                                "fordor.4ds", stem("chev6"), "horn10.wav"),
+    /* 144 */
+    car("Schubert Extra Six Tudor Police", kNoColour, "polimTud00.4ds", "chema6tud.4ds", kCheveSounds, "horn3.wav"),
+    /* 145 */
+    carWithModelFile2("Schubert Six", "rot", "chev00.4ds", "chev00.4ds", "fordor.4ds", stem("chev6"), "horn10.wav"),
+    /* 146 */
+    carWithModelFile2("Schubert Six", "weiß", "chev01.4ds", "chev01.4ds", "fordor.4ds", stem("chev6"), "horn10.wav"),
+    /* 147 */
+    carWithModelFile2("Schubert Six", "schwarz", "chev02.4ds", "chev02.4ds", "fordor.4ds", stem("chev6"), "horn10.wav"),
     /* 148 */ car("Schubert Six Police", kNoColour, "poli00.4ds", "fordor.4ds", stem("chev6"), "horn10.wav"),
     /* 149 */ kBlankRow,
     /* 150 */ heading("Silver Fletcher"),
@@ -241,8 +244,8 @@ constexpr auto kRows = std::to_array<StockCarRow>({
     /* 160 */ kBlankRow,
     /* 161 */ heading("Trautenberg"),
     /* 162 */ car("Trautenberg Model J", kNoColour, "deuseJco00.4ds", "speedster.4ds", stem("dues"), "horn14.wav"),
-    /* 163 */ car("Trautenberg Racer", kNoColour, "duesenberg00.4ds",
-                  "dueseRacing.4ds", kDuesenbergRacerSounds, kNoHorn),
+    /* 163 */
+    car("Trautenberg Racer", kNoColour, "duesenberg00.4ds", "dueseRacing.4ds", kDuesenbergRacerSounds, kNoHorn),
     /* 164 */ kBlankRow,
     /* 165 */ heading("Ulver"),
     /* 166 */ car("Ulver Airstream Fordor", "grün-gelb", "airflFor00.4ds", "airflow.4ds", kAirflowSounds, "horn4.wav"),
@@ -298,8 +301,7 @@ constexpr bool isDigit(char c)
 // The catalogue derives a missing model file 2 from model file 1, which needs this shape.
 constexpr bool endsInZeroDigit4ds(std::string_view name)
 {
-    return name.ends_with(".4ds") && name.size() >= 6 && name[name.size() - 6] == '0' &&
-           isDigit(name[name.size() - 5]);
+    return name.ends_with(".4ds") && name.size() >= 6 && name[name.size() - 6] == '0' && isDigit(name[name.size() - 5]);
 }
 static_assert(std::ranges::all_of(kRows, [](const StockCarRow& row) {
     return row.kind != RowKind::Car || !row.modelFile2.empty() || endsInZeroDigit4ds(row.modelFile1);

@@ -1,7 +1,7 @@
 #pragma once
 // The four stock car lists: for every stock car index its text in German, English, Czech and
 // French (UTF-8), header rows included, in index order.
-#include "workbench/shared/language.h"
+#include "cardata/language.h"
 
 #include <string>
 #include <vector>

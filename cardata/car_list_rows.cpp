@@ -1,4 +1,4 @@
-#include "workbench/shared/car_list_rows.h"
+#include "cardata/car_list_rows.h"
 
 #include "platform/ascii.h"
 #include "platform/number.h"

@@ -1,5 +1,5 @@
 // The car list reader's memory over large files of many sub-items.
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include "tests/support/allocation_meter.h"
 

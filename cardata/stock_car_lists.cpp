@@ -1,6 +1,6 @@
-#include "workbench/shared/stock_car_lists.h"
+#include "cardata/stock_car_lists.h"
 
-#include "workbench/shared/stock_car_table.h"
+#include "cardata/stock_car_table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
-#include "workbench/shared/stock_car_table.h"
+#include "cardata/stock_car_table.h"
 
 #include <cstdint>
 #include <vector>

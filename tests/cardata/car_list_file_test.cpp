@@ -1,4 +1,4 @@
-#include "workbench/shared/car_list_file.h"
+#include "cardata/car_list_file.h"
 
 #include "tests/support/car_list_printer.h"
 #include "tests/support/temp_folder.h"
@@ -16,13 +16,14 @@ using namespace std::string_literals;
 const std::string kEmptyListFile = "LVF\x00\x00"s;
 
 // "LVF", one row: 2 sub-items, image index 0, "Speedster", "Bolt Ace Coupe (blau)", "1".
-const std::string kOneRowFile = "LVF\x01\x00"
-                                "\x02\x00\x00\x00\x00\x00"
-                                "\x09\x00Speedster"
-                                "\x15\x00"
-                                "Bolt Ace Coupe (blau)"
-                                "\x01\x00"
-                                "1"s;
+const std::string kOneRowFile =
+    "LVF\x01\x00"
+    "\x02\x00\x00\x00\x00\x00"
+    "\x09\x00Speedster"
+    "\x15\x00"
+    "Bolt Ace Coupe (blau)"
+    "\x01\x00"
+    "1"s;
 const CarListRow kOneRow{"Speedster", {"Bolt Ace Coupe (blau)", "1"}, 0};
 
 TEST(SerializeCarList, WritesTheListViewFormat)
@@ -46,11 +47,13 @@ TEST(ParseCarList, ReadsOrRejectsTheBytes)
         {"one row", kOneRowFile, CarList{kOneRow}, ""},
         {"the magic alone", "LVF", CarList{}, ""},
         {"bytes after the last row", kOneRowFile + "junk", CarList{kOneRow}, ""},
-        {"zero byte ends a text", "LVF\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x03\x00"
-                                  "ab\x00"s,
+        {"zero byte ends a text",
+         "LVF\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x03\x00"
+         "ab\x00"s,
          CarList{{"ab", {}, -1}}, ""},
-        {"empty caption", "LVF\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00"
-                          "7"s,
+        {"empty caption",
+         "LVF\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00"
+         "7"s,
          CarList{{"", {"7"}, 0}}, ""},
         {"lower-case magic", "lvf\x00\x00"s, std::nullopt, notListView},
         {"shorter than the magic", "LV", std::nullopt, notListView},
@@ -84,22 +87,23 @@ TEST(SaveCarList, StoresTextAsWindows1252AndReadsItBack)
                        {"", {}, 7}};
     saveCarList(path, rows);
 
-    const std::string expected = "LVF\x03\x00"
-                                 "\x02\x00\x00\x00\x00\x00"
-                                 "\x0C\x00Gr\xFCner Blitz"
-                                 "\x20\x00Schubert Extra Six Tudor (wei\xDF) "
-                                 "\x03\x00"
-                                 "142"
-                                 "\x03\x00\xFE\xFF\xFF\xFF"
-                                 "\x04\x00"
-                                 "Caf\xE9"
-                                 "\x15\x00"
-                                 "Bolt Ace Coupe (bleu)"
-                                 "\x01\x00"
-                                 "1"
-                                 "\x05\x00"
-                                 "extra"
-                                 "\x00\x00\x07\x00\x00\x00\x00\x00"s;
+    const std::string expected =
+        "LVF\x03\x00"
+        "\x02\x00\x00\x00\x00\x00"
+        "\x0C\x00Gr\xFCner Blitz"
+        "\x20\x00Schubert Extra Six Tudor (wei\xDF) "
+        "\x03\x00"
+        "142"
+        "\x03\x00\xFE\xFF\xFF\xFF"
+        "\x04\x00"
+        "Caf\xE9"
+        "\x15\x00"
+        "Bolt Ace Coupe (bleu)"
+        "\x01\x00"
+        "1"
+        "\x05\x00"
+        "extra"
+        "\x00\x00\x07\x00\x00\x00\x00\x00"s;
     EXPECT_EQ(folder.readFile("carlist.sav"), expected);
     // A sub-item after the ID is read back as the file holds it.
     CarList readBack = rows;

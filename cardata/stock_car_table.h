@@ -2,7 +2,7 @@
 // The stock car rows in their short form, one per stock car index: what kind of row it is,
 // a car's label parts and its game file names. The catalogue and the stock car lists are both
 // built from these rows, so the two can never disagree about a row.
-#include "workbench/shared/stock_car_catalogue.h"
+#include "cardata/stock_car_catalogue.h"
 
 #include <array>
 #include <string_view>
@@ -20,8 +20,8 @@ struct EngineSounds {
 
 struct StockCarRow {
     RowKind kind = RowKind::Blank;  // a row made with {} is a blank row
-    std::string_view name;        // a car's base name, or a heading's German group name
-    std::string_view colour;      // the German colour word; empty when the label has none
+    std::string_view name;          // a car's base name, or a heading's German group name
+    std::string_view colour;        // the German colour word; empty when the label has none
     std::string_view modelFile1;
     // Empty where it follows from model file 1: that name ends in "0", one more digit and
     // ".4ds", and model file 2 has "1" in place of the "0".

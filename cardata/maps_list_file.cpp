@@ -1,11 +1,11 @@
-#include "workbench/shared/maps_list_file.h"
+#include "cardata/maps_list_file.h"
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "workbench/shared/car_list_paths.h"
+#include "cardata/car_list_paths.h"
 
-namespace workbench {
+namespace cardata {
 
 bool namesFileInMapsFolder(const std::string& name)
 {
@@ -35,4 +35,4 @@ std::vector<std::string> readMapsListFile(const std::string& gameFolder, const s
     return platform::loadLines(gameFolder + mapsListFile(indexText));
 }
 
-}  // namespace workbench
+}  // namespace cardata

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace workbench {
+namespace cardata {
 
 // A maps file name taken from a package or a maps list file names a file directly in the game's
 // "maps" folder only when it is a bare file name: not empty and without "\", "/" or ":".
@@ -23,4 +23,4 @@ std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>&
 // cannot be read.
 std::vector<std::string> readMapsListFile(const std::string& gameFolder, const std::string& indexText);
 
-}  // namespace workbench
+}  // namespace cardata

@@ -1,8 +1,8 @@
-#include "workbench/shared/car_list_paths.h"
+#include "cardata/car_list_paths.h"
 
 #include "platform/files.h"
 
-namespace workbench {
+namespace cardata {
 
 std::string mapsListFile(const std::string& stockCarIndexText)
 {
@@ -21,4 +21,4 @@ void createCarListFolders(const std::string& gameFolder)
     createFolderIfMissing(gameFolder + kCarListFolder);
 }
 
-}  // namespace workbench
+}  // namespace cardata
