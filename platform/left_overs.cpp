@@ -22,8 +22,7 @@ pid_t ownerOf(std::string_view name, std::string_view prefix)
     name.remove_prefix(prefix.size());
     pid_t owner = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
-    return error == std::errc() && end != name.data() && end != name.data() + name.size() && *end == '-' ? owner
-                                                                                                          : 0;
+    return error == std::errc() && end != name.data() && end != name.data() + name.size() && *end == '-' ? owner : 0;
 }
 
 // The entry, locked, when its owner has ended and nobody holds it; no descriptor otherwise.
@@ -49,8 +48,7 @@ std::string ownedNameStart(std::string_view prefix)
 void removeLeftOvers(const std::string& folder, std::string_view prefix,
                      const std::function<void(const std::string& name, int entry)>& remove)
 {
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
-                                                         ::closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
     if (!directory)
         return;
     const int descriptor = ::dirfd(directory.get());

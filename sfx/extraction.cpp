@@ -25,8 +25,7 @@ const char* linkTargetOf(archive_entry* entry)
 
 }  // namespace
 
-void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder,
-                    const StopSignals& stops)
+void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder, const StopSignals& stops)
 {
     ArchiveStream archive(file, offset);
     ExtractionFolder target(folder);

@@ -14,7 +14,6 @@ class StopSignals;
 // folder nor a symbolic link, and when the archive is damaged or truncated; throws Stopped
 // between two blocks of data once a stop signal came. What was written until then stays for
 // the caller to remove.
-void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder,
-                    const StopSignals& stops);
+void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder, const StopSignals& stops);
 
 }  // namespace sfx

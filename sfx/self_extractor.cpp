@@ -10,7 +10,6 @@
 #include "sfx/stop_signals.h"
 
 #include <cstring>
-
 #include <optional>
 #include <vector>
 

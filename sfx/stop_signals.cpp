@@ -58,6 +58,7 @@ StopSignals::StopSignals()
     struct sigaction handler = {};
     handler.sa_sigaction = onStopSignal;
     handler.sa_flags = SA_SIGINFO | SA_RESTART;
+    ::sigemptyset(&handler.sa_mask);
     for (const int signal : kStopSignals)
         ::sigaddset(&handler.sa_mask, signal);
     for (const int signal : kStopSignals) {
@@ -82,8 +83,7 @@ void StopSignals::throwIfStopped() const
         throw Stopped{signal};
 }
 
-std::optional<int> StopSignals::runProgram(const std::vector<std::string>& argv,
-                                           const std::string& workingFolder) const
+std::optional<int> StopSignals::runProgram(const std::vector<std::string>& argv, const std::string& workingFolder) const
 {
     std::optional<pid_t> program;
     {

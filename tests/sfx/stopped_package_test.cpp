@@ -108,16 +108,15 @@ TEST_P(StopSignalDuringTheExtraction, RemovesTheFolderRunsNothingAndFails)
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalDuringTheExtraction, testing::ValuesIn(kStopSignals), kSignalName);
 
 // An installer that says it is ready, then waits until a stop signal comes, records its name and
-// ends with exit code 9.
+// ends with exit code 9. It waits in short steps, as a shell runs a trap only between commands.
 std::string installerWaitingForAStop(const PackageFixture& fixture)
 {
     const std::string record = "'" + fixture.record() + "'";
     return "for signal in HUP INT QUIT TERM; do\n"
-           "  trap \"echo $signal > " + record + "/signal; kill \\$waiting; exit 9\" $signal\n"
+           "  trap \"echo $signal > " + record + "/signal; exit 9\" $signal\n"
            "done\n"
-           "sleep 30 & waiting=$!\n"
-           "touch " + record + "/ready\n"
-           "wait $waiting\n";
+           ": > " + record + "/ready\n"
+           "while :; do sleep 0.05; done\n";
 }
 
 class StopSignalDuringTheProgram : public testing::TestWithParam<StopSignalCase> {};
