@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <pthread.h>
 #include <sys/wait.h>
 

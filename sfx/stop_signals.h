@@ -1,7 +1,7 @@
 #pragma once
 // The signals that ask a program to stop (hang-up, interrupt, quit, terminate), caught so that a
 // stopped package still removes what it extracted.
-#include <csignal>
+#include <signal.h>
 #include <optional>
 #include <string>
 #include <vector>
