@@ -109,28 +109,37 @@ private:
     struct sigaction previous_[std::size(kTerminalSignals)];
 };
 
-// Start-up attributes that give a child the default handling of the terminal's signals.
-class DefaultTerminalSignals {
+// Start-up attributes that give a child no blocked signal, whatever this process blocks, and
+// the default handling of the signals given, whatever this process does with them.
+class ChildSignals {
 public:
-    DefaultTerminalSignals()
+    explicit ChildSignals(const sigset_t& defaults)
     {
         ::posix_spawnattr_init(&attributes_);
-        sigset_t signals;
-        ::sigemptyset(&signals);
-        for (const int signal : kTerminalSignals)
-            ::sigaddset(&signals, signal);
-        ::posix_spawnattr_setsigdefault(&attributes_, &signals);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::posix_spawnattr_setsigmask(&attributes_, &none);
+        ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
-    ~DefaultTerminalSignals() { ::posix_spawnattr_destroy(&attributes_); }
-    DefaultTerminalSignals(const DefaultTerminalSignals&) = delete;
-    DefaultTerminalSignals& operator=(const DefaultTerminalSignals&) = delete;
+    ~ChildSignals() { ::posix_spawnattr_destroy(&attributes_); }
+    ChildSignals(const ChildSignals&) = delete;
+    ChildSignals& operator=(const ChildSignals&) = delete;
 
     const posix_spawnattr_t* get() const { return &attributes_; }
 
 private:
     posix_spawnattr_t attributes_;
 };
+
+std::optional<pid_t> spawnInFolder(const std::vector<std::string>& argv, const std::string& workingFolder,
+                                   const sigset_t& defaultSignals)
+{
+    SpawnActions actions;
+    actions.changeFolder(workingFolder);
+    const ChildSignals childSignals(defaultSignals);
+    return actions.spawn(argv, childSignals.get());
+}
 
 void keepLastBytes(std::string& text, std::size_t count)
 {
@@ -204,16 +213,29 @@ int exitCodeOf(int waitStatus)
     return WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
 }
 
+std::optional<pid_t> startInFolder(const std::vector<std::string>& argv, const std::string& workingFolder)
+{
+    sigset_t none;
+    ::sigemptyset(&none);
+    return spawnInFolder(argv, workingFolder, none);
+}
+
+int waitForExitCode(pid_t child)
+{
+    return exitCodeOf(waitFor(child));
+}
+
 std::optional<int> runAndWait(const std::vector<std::string>& argv, const std::string& workingFolder)
 {
-    SpawnActions actions;
-    actions.changeFolder(workingFolder);
-    const DefaultTerminalSignals childSignals;
+    sigset_t terminalSignals;
+    ::sigemptyset(&terminalSignals);
+    for (const int signal : kTerminalSignals)
+        ::sigaddset(&terminalSignals, signal);
     const TerminalSignalsIgnored ignored;
-    const std::optional<pid_t> child = actions.spawn(argv, childSignals.get());
+    const std::optional<pid_t> child = spawnInFolder(argv, workingFolder, terminalSignals);
     if (!child)
         return std::nullopt;
-    return exitCodeOf(waitFor(*child));
+    return waitForExitCode(*child);
 }
 
 bool startDetached(const std::vector<std::string>& argv)

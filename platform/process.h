@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace platform {
@@ -27,9 +28,17 @@ inline constexpr std::size_t kCapturedStreamLimit = 4 << 20;
 ProcessOutput runCaptured(const std::vector<std::string>& argv);
 
 // Starts a program in workingFolder (a host path) with the standard streams of this process and
-// waits for it to end; its exit code, or nullopt when it could not be started. As system() does,
-// this process ignores the terminal's interrupt and quit signals while it waits, so that it
-// outlives the program that they end; the program itself gets them as usual.
+// no signal blocked; a signal that this process catches has its default handling there, one that
+// it ignores stays ignored. The child's id, or nullopt when it could not be started.
+std::optional<pid_t> startInFolder(const std::vector<std::string>& argv, const std::string& workingFolder);
+
+// Waits for a child to end; its exit code as exitCodeOf gives it.
+int waitForExitCode(pid_t child);
+
+// Starts a program as startInFolder does and waits for it to end; its exit code, or nullopt when
+// it could not be started. As system() does, this process ignores the terminal's interrupt and
+// quit signals while it waits, so that it outlives the program that they end; the program itself
+// gets them as usual.
 std::optional<int> runAndWait(const std::vector<std::string>& argv, const std::string& workingFolder);
 
 // Starts a program with its standard streams on /dev/null and does not wait for it; its end is

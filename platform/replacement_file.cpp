@@ -1,14 +1,12 @@
 #include "platform/replacement_file.h"
 
+#include "platform/left_overs.h"
+
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <random>
-#include <signal.h>
 #include <string_view>
 #include <sys/file.h>
 #include <unistd.h>
@@ -25,49 +23,10 @@ std::string temporaryNameIn(const std::string& folder)
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     static constexpr char digits[] = "0123456789abcdef";
-    std::string name = folder + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+    std::string name = folder + ownedNameStart(kTemporaryPrefix);
     for (std::uint64_t bits = generator(), i = 0; i < 12; ++i, bits >>= 4)
         name += digits[bits & 0xF];
     return name;
-}
-
-// The process that wrote a temporary file, from its name; 0 for any other name.
-pid_t writerOf(std::string_view name)
-{
-    if (!name.starts_with(kTemporaryPrefix))
-        return 0;
-    name.remove_prefix(kTemporaryPrefix.size());
-    pid_t writer = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
-    return error == std::errc() && end != name.data() && *end == '-' ? writer : 0;
-}
-
-// A temporary file whose writer has ended and which nobody holds: what a write that was killed
-// left. A live writer holds its file locked from the moment it made it.
-bool isLeftOver(int folder, const char* name)
-{
-    const pid_t writer = writerOf(name);
-    if (writer <= 0 || writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH)
-        return false;
-    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    const bool unheld = ::flock(file, LOCK_EX | LOCK_NB) == 0;
-    ::close(file);
-    return unheld;
-}
-
-void removeLeftOvers(const std::string& folder)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
-                                                         ::closedir);
-    if (!directory)
-        return;
-    const int descriptor = ::dirfd(directory.get());
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (isLeftOver(descriptor, entry->d_name))
-            ::unlinkat(descriptor, entry->d_name, 0);
-    }
 }
 
 std::string folderOf(const std::string& hostPath)
@@ -83,7 +42,8 @@ ReplacementFile::ReplacementFile(std::string target, mode_t mode) : target_(std:
     if (target_.empty())
         return;  // a path that names nothing
     const std::string folder = folderOf(target_);
-    removeLeftOvers(folder);
+    // What writes that were killed left in the folder.
+    removeLeftOvers(folder, kTemporaryPrefix, [&](const std::string& name, int) { ::unlink((folder + name).c_str()); });
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = temporaryNameIn(folder);
         descriptor_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

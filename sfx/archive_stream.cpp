@@ -2,6 +2,7 @@
 
 #include "sfx/package_error.h"
 #include "sfx/package_file.h"
+#include "sfx/stop_signals.h"
 
 #include <algorithm>
 #include <archive.h>
@@ -99,9 +100,10 @@ archive_entry* ArchiveStream::nextEntry()
     return entry;
 }
 
-void ArchiveStream::copyDataTo(int descriptor)
+void ArchiveStream::copyDataTo(int descriptor, const StopSignals& stops)
 {
     for (;;) {
+        stops.throwIfStopped();
         const void* block = nullptr;
         std::size_t size = 0;
         la_int64_t offset = 0;

@@ -10,6 +10,7 @@ struct archive_entry;
 namespace sfx {
 
 class PackageFile;
+class StopSignals;
 
 class ArchiveStream {
 public:
@@ -22,8 +23,9 @@ public:
 
     // The next entry, valid until the next call; nullptr after the last one.
     archive_entry* nextEntry();
-    // Writes the current entry's data to the descriptor at the offsets the archive gives.
-    void copyDataTo(int descriptor);
+    // Writes the current entry's data to the descriptor at the offsets the archive gives; throws
+    // Stopped before a block once a stop signal came.
+    void copyDataTo(int descriptor, const StopSignals& stops);
 
     // Callbacks of libarchive.
     long read(const void** block);

@@ -4,6 +4,7 @@
 #include "sfx/entry_path.h"
 #include "sfx/extraction_folder.h"
 #include "sfx/package_error.h"
+#include "sfx/stop_signals.h"
 
 #include <archive_entry.h>
 
@@ -24,11 +25,12 @@ const char* linkTargetOf(archive_entry* entry)
 
 }  // namespace
 
-void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder)
+void extractArchive(const PackageFile& file, std::uint64_t offset, const std::string& folder, const StopSignals& stops)
 {
     ArchiveStream archive(file, offset);
     ExtractionFolder target(folder);
     while (archive_entry* entry = archive.nextEntry()) {
+        stops.throwIfStopped();
         const char* name = pathnameOf(entry);
         if (!name)
             throw PackageError("an entry of its archive has no name");
@@ -41,7 +43,7 @@ void extractArchive(const PackageFile& file, std::uint64_t offset, const std::st
             target.makeFolder(path, mode);
             break;
         case AE_IFREG:
-            archive.copyDataTo(target.createFile(path, mode).get());
+            archive.copyDataTo(target.createFile(path, mode).get(), stops);
             break;
         case AE_IFLNK:
             if (const char* link = linkTargetOf(entry))

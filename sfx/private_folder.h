@@ -1,11 +1,15 @@
 #pragma once
+#include "platform/unique_fd.h"
+
 #include <string>
 
 namespace sfx {
 
 // A fresh folder that only this user can enter (mode 0700), made under $TMPDIR (or /tmp when it
 // is unset or empty) and removed with everything in it, at the latest when the object ends;
-// links inside are removed, never followed.
+// links inside are removed, never followed. Its name carries this process's id and it is held
+// locked, also by the programs started from here, so that the folder that a run killed outright
+// left is told from one in use and removed by the next run, before it makes its own.
 class PrivateFolder {
 public:
     // Throws PackageError when the folder cannot be made.
@@ -22,6 +26,7 @@ public:
 
 private:
     std::string path_;
+    platform::UniqueFd lock_;
 };
 
 }  // namespace sfx

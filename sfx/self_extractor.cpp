@@ -1,6 +1,5 @@
 #include "sfx/self_extractor.h"
 
-#include "platform/process.h"
 #include "sfx/configuration.h"
 #include "sfx/extraction.h"
 #include "sfx/package_error.h"
@@ -8,7 +7,9 @@
 #include "sfx/package_layout.h"
 #include "sfx/private_folder.h"
 #include "sfx/run_command.h"
+#include "sfx/stop_signals.h"
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -16,15 +17,16 @@ namespace sfx {
 
 int runPackage(const std::string& path, const std::string& packageName, std::ostream& errors)
 {
+    const StopSignals stops;
     std::optional<int> exitCode;
     try {
         const PackageFile file(path);
         const PackageLayout layout = readPackageLayout(file);
         const std::string runProgram = runProgramOf(layout.configuration);
         PrivateFolder folder;
-        extractArchive(file, layout.archiveOffset, folder.path());
+        extractArchive(file, layout.archiveOffset, folder.path(), stops);
         const std::vector<std::string> argv = programArguments(runProgram, folder.path());
-        exitCode = platform::runAndWait(argv, folder.path());
+        exitCode = stops.runProgram(argv, folder.path());
         if (!exitCode)
             errors << packageName << ": the program " << argv[0] << " cannot be started\n";
         std::string why;
@@ -32,6 +34,9 @@ int runPackage(const std::string& path, const std::string& packageName, std::ost
             errors << packageName << ": the temporary folder " << folder.path() << " cannot be removed: " << why << "\n";
     } catch (const PackageError& error) {
         errors << packageName << ": the setup package is refused: " << error.what() << "\n";
+    } catch (const Stopped& stopped) {
+        errors << packageName << ": stopped (" << ::strsignal(stopped.signal) << ")\n";
+        return kStoppedExitCodeBase + stopped.signal;
     }
     return exitCode.value_or(kRefusedExitCode);
 }

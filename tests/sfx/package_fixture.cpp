@@ -7,8 +7,12 @@
 #include <archive_entry.h>
 #include <fstream>
 #include <memory>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -162,6 +166,59 @@ PackageFixture::Outcome PackageFixture::run(const std::string& package, const st
     if (!result.started)
         throw std::runtime_error("cannot start " + package);
     return {result.exitCode, result.standardError};
+}
+
+PackageFixture::RunningPackage::~RunningPackage()
+{
+    if (id_ > 0) {
+        signal(SIGKILL);
+        wait();
+    }
+}
+
+void PackageFixture::RunningPackage::signal(int number) const
+{
+    if (::kill(id_, number) != 0)
+        throw std::runtime_error("cannot signal the package run " + std::to_string(id_));
+}
+
+void PackageFixture::RunningPackage::pause() const
+{
+    signal(SIGSTOP);
+    int status = 0;
+    if (::waitpid(id_, &status, WUNTRACED) != id_ || !WIFSTOPPED(status))
+        throw std::runtime_error("the package run " + std::to_string(id_) + " did not stop");
+}
+
+int PackageFixture::RunningPackage::wait()
+{
+    int status = 0;
+    while (::waitpid(id_, &status, 0) < 0 && errno == EINTR) {
+    }
+    id_ = 0;
+    return platform::exitCodeOf(status);
+}
+
+PackageFixture::RunningPackage PackageFixture::start(const std::string& package) const
+{
+    const ScopedVariable temporary("TMPDIR", temporaryFolders());
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    ::sigemptyset(&signals);
+    for (const int stop : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+        ::sigaddset(&signals, stop);
+    ::posix_spawnattr_setsigdefault(&attributes, &signals);
+    ::sigemptyset(&signals);
+    ::posix_spawnattr_setsigmask(&attributes, &signals);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    char* argv[] = {const_cast<char*>(package.c_str()), nullptr};
+    pid_t id = 0;
+    const int error = ::posix_spawn(&id, package.c_str(), nullptr, &attributes, argv, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    if (error != 0)
+        throw std::runtime_error("cannot start " + package);
+    return RunningPackage(id);
 }
 
 std::vector<std::string> PackageFixture::recordedLines(const std::string& name) const

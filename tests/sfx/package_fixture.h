@@ -3,9 +3,11 @@
 // 7z, joined behind the built "7zS.sfx" with a configuration) and run as a player runs them.
 #include "tests/support/temp_folder.h"
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testing_support {
@@ -62,6 +64,29 @@ public:
     std::string buildPackage(const std::string& name, const std::string& archive) const;
 
     static std::string modulePath();
+
+    // A run of a package that goes on while the test signals it.
+    class RunningPackage {
+    public:
+        explicit RunningPackage(pid_t id) : id_(id) {}
+        ~RunningPackage();  // kills the run when it was not waited for
+        RunningPackage(const RunningPackage&) = delete;
+        RunningPackage& operator=(const RunningPackage&) = delete;
+
+        pid_t id() const { return id_; }
+        void signal(int number) const;
+        // Stops the run now and holds it until it is continued.
+        void pause() const;
+        void resume() const { signal(SIGCONT); }
+        // Its exit code, as a shell gives it.
+        int wait();
+
+    private:
+        pid_t id_;
+    };
+    // Starts the package as run() does, with the default handling of the signals that stop a
+    // program, whatever the test's own runner ignores.
+    RunningPackage start(const std::string& package) const;
 
     struct Outcome {
         int exitCode;
