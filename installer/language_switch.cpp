@@ -44,6 +44,7 @@ void TForm1::RadioButtonClick()
             slots_[slotIndex] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         fillStockCarLists(chosen);
+        toolkitLanguage_.apply(chosen);
     }
     writeCaptions();
 }

@@ -5,6 +5,7 @@
 #include "installer/core/package_state.h"
 #include "installer/texts/installer_texts.h"
 #include "ui/dialogs.h"
+#include "ui/toolkit_language.h"
 #include "cardata/car_list_file.h"
 
 #include <QWidget>
@@ -130,6 +131,7 @@ public:
     std::vector<std::string> colourFileNames_;   // FileListBox1: the files of the package's "color"
     std::vector<std::string> variantFileNames_;  // FileListBox2: the files of the package's "cars"
     std::string readmeSectionName_;
+    ui::ToolkitLanguage toolkitLanguage_;  // follows the language shown
     std::array<QString, texts::kSlotCount> slots_;
     carlist::CarList carList_;  // the rows that ListView1 shows
     int optionsFlag_ = 0;       // 1: "Fertigstellen" on page "Waehlen" leads to page "Advanced"

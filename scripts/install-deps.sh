@@ -4,10 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev p7zip-full
   fonts-liberation2 xvfb xauth
+  xdg-utils
 )
 
 missing=()

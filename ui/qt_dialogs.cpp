@@ -3,6 +3,7 @@
 #include "ui/box_titles.h"
 #include "ui/file_filter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -14,7 +15,12 @@
 namespace ui {
 namespace {
 
-const QString okText = QStringLiteral("OK");
+// The buttons' English words, in the toolkit's translation for the language in force. They are
+// named here rather than left to the desktop's theme, which may word them otherwise ("&OK").
+QString buttonText(const char* englishText)
+{
+    return QCoreApplication::translate("QPlatformTheme", englishText);
+}
 
 // The texts carry Windows line breaks; a Qt label would turn the CR into a line of its own.
 QString withQtLineBreaks(QString text)
@@ -33,7 +39,7 @@ void showOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, con
 {
     QMessageBox box(icon, title, QString(), QMessageBox::NoButton, owner);
     setPlainText(box, text);
-    box.setDefaultButton(box.addButton(okText, QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(buttonText("OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -42,8 +48,8 @@ bool askYesNo(QWidget* owner, QMessageBox::Icon icon, const QString& title, cons
 {
     QMessageBox box(icon, title, QString(), QMessageBox::NoButton, owner);
     setPlainText(box, text);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(buttonText("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(buttonText("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -95,8 +101,8 @@ std::optional<QString> QtDialogs::askText(const QString& title, const QString& p
     box.setWindowTitle(title);
     box.setLabelText(withQtLineBreaks(prompt));
     box.setTextValue(defaultText);
-    box.setOkButtonText(okText);
-    box.setCancelButtonText(QStringLiteral("Cancel"));
+    box.setOkButtonText(buttonText("OK"));
+    box.setCancelButtonText(buttonText("Cancel"));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

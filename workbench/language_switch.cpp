@@ -63,6 +63,7 @@ void TForm1::RadioButtonClick()
             slots_[slotIndex] = toDisplayText(texts::slotText(chosen, static_cast<TextSlot>(slotIndex)));
         fillStockCarLists(chosen);
         writeCaptions(chosen);
+        toolkitLanguage_.apply(chosen);
     }
     Memo1->setPlainText(QString());
     if (platform::fileExists(gamePath(cardata::kCarListFile)))

@@ -2,6 +2,7 @@
 // The workbench's one window. Its member functions are spread over one source file per page or
 // concern (main_window_*.cpp, swap_*.cpp, ...); the controls keep the names of the original form.
 #include "ui/dialogs.h"
+#include "ui/toolkit_language.h"
 #include "workbench/core/paired_file_list.h"
 #include "cardata/car_list_file.h"
 #include "cardata/stock_car_catalogue.h"
@@ -202,6 +203,7 @@ public:
     std::string gameFolder_;
     std::string sevenZipFolder_;
     std::string languageCode_;
+    ui::ToolkitLanguage toolkitLanguage_;  // follows the language shown
     std::string mode_;
     int stockCarIndex_ = 0;
     stockcars::StockCarEntry stockCarEntry_;

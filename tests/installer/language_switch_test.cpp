@@ -1,9 +1,12 @@
 // The language switch: captions in four languages, the stock car lists refilled, the readme section.
 #include "tests/installer/wizard_fixture.h"
+#include "tests/support/toolkit_words.h"
 #include "cardata/stock_car_lists.h"
 
 namespace {
 
+using testing_support::toolkitWordsIn;
+using testing_support::toolkitWordsOver;
 using testing_support::WizardTest;
 
 struct LanguageCase {
@@ -83,6 +86,13 @@ TEST_F(StartLanguageTest, TheWizardStartsInGerman)
     EXPECT_EQ(form().ListBox2->item(1)->text().toStdString(), stockcars::stockCarList(stockcars::Language::German)[1]);
 }
 
+TEST_F(StartLanguageTest, TheBoxesButtonsSpeakGermanFromTheStart)
+{
+    package.writeStandardSetupIni();
+    start();
+    EXPECT_EQ(toolkitWordsOver(form()), toolkitWordsIn(stockcars::Language::German));
+}
+
 TEST_F(StartLanguageTest, ClickingTheLanguageShownKeepsTheChoice)
 {
     package.writeStandardSetupIni();
@@ -100,5 +110,31 @@ TEST_F(StartLanguageTest, FrenchEndAndCancelBothReadAnnuler)
     EXPECT_EQ(form().Button20->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(form().Button1->text(), QStringLiteral("Annuler"));
 }
+
+struct ToolkitCase {
+    const char* name;
+    QRadioButton* installer::TForm1::*button;
+    stockcars::Language language;
+};
+
+class ToolkitLanguageTest : public WizardTest, public testing::WithParamInterface<ToolkitCase> {};
+
+TEST_P(ToolkitLanguageTest, TheBoxesButtonsSpeakTheChosenLanguageAndEnglishAgainAfterIt)
+{
+    package.writeStandardSetupIni();
+    startShown();
+    (form().*GetParam().button)->click();
+    EXPECT_EQ(toolkitWordsOver(form()), toolkitWordsIn(GetParam().language));
+
+    form().RadioButton2->click();
+    EXPECT_EQ(toolkitWordsOver(form()), toolkitWordsIn(stockcars::Language::English));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ToolkitLanguageTest,
+    testing::Values(ToolkitCase{"German", &installer::TForm1::RadioButton1, stockcars::Language::German},
+                    ToolkitCase{"Czech", &installer::TForm1::RadioButton3, stockcars::Language::Czech},
+                    ToolkitCase{"French", &installer::TForm1::RadioButton6, stockcars::Language::French}),
+    [](const testing::TestParamInfo<ToolkitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

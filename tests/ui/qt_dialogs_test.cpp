@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include "tests/support/modal_dialog.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,35 +22,9 @@
 
 namespace {
 
+using testing_support::buttonTexts;
 using testing_support::TempFolder;
-
-// Acts on the modal dialog that the next call opens, once its event loop runs. A dialog that
-// is of another kind or that the action leaves open (a failed check) is closed, so the test
-// goes on.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(modal, nullptr) << "no dialog is open";
-        if (auto* dialog = qobject_cast<Dialog*>(modal))
-            act(*dialog);
-        else
-            ADD_FAILURE() << "a dialog of another kind is open";
-        if (modal->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            modal->reject();
-        }
-    });
-}
-
-QStringList buttonTexts(const QList<QAbstractButton*>& buttons)
-{
-    QStringList texts;
-    for (const QAbstractButton* button : buttons)
-        texts.append(button->text());
-    return texts;
-}
+using testing_support::whenShown;
 
 void clickButton(const QList<QAbstractButton*>& buttons, const QString& text)
 {

@@ -1,6 +1,7 @@
 // The language switch and the context help.
 #include "platform/ini_file.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/toolkit_words.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "cardata/stock_car_lists.h"
 
@@ -17,6 +18,8 @@
 namespace {
 
 using stockcars::Language;
+using testing_support::toolkitWordsIn;
+using testing_support::toolkitWordsOver;
 using testing_support::WorkbenchTest;
 using texts::TextSlot;
 
@@ -132,6 +135,38 @@ TEST_F(LanguageSwitchTest, RelabelsTheCarListWhenItsFileExists)
     ASSERT_EQ(form->carList_.size(), 1u);
     EXPECT_EQ(form->carList_[0].subItems[0], stockcars::stockCarList(Language::French)[88]);
     EXPECT_EQ(form->ListView1->item(0, 1)->text().toStdString(), stockcars::stockCarList(Language::French)[88]);
+}
+
+struct ToolkitCase {
+    const char* name;
+    int chooserIndex;
+    Language language;
+};
+
+class ToolkitLanguageTest : public WorkbenchTest, public testing::WithParamInterface<ToolkitCase> {};
+
+TEST_P(ToolkitLanguageTest, TheBoxesButtonsSpeakTheChosenLanguageAndEnglishAgainAfterIt)
+{
+    start();
+    form->TntComboBox1->setCurrentIndex(GetParam().chooserIndex);
+    EXPECT_EQ(toolkitWordsOver(*form), toolkitWordsIn(GetParam().language));
+
+    form->TntComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(toolkitWordsOver(*form), toolkitWordsIn(Language::English));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolkitLanguageTest,
+                         testing::Values(ToolkitCase{"German", 0, Language::German},
+                                         ToolkitCase{"Czech", 2, Language::Czech},
+                                         ToolkitCase{"French", 3, Language::French}),
+                         [](const testing::TestParamInfo<ToolkitCase>& info) { return std::string(info.param.name); });
+
+class ToolkitStartLanguageTest : public WorkbenchTest {};
+
+TEST_F(ToolkitStartLanguageTest, TheSavedLanguageSpeaksFromTheStart)
+{
+    startIn("de");
+    EXPECT_EQ(toolkitWordsOver(*form), toolkitWordsIn(Language::German));
 }
 
 class ContextHelpTest : public WorkbenchTest {};

@@ -2,8 +2,10 @@
 // build folder's "pictures" for a person to look at, and the layout is checked for what a person would
 // see at once: a caption cut off, controls lying over each other, a control out of view.
 #include "tests/support/game_folder.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_dialogs.h"
+#include "ui/qt_dialogs.h"
 #include "workbench/main_window.h"
 #include "cardata/car_list_file.h"
 
@@ -120,10 +122,10 @@ Caption captionOf(const QWidget& control)
 }
 
 // The visible captions that do not fit their control, line by line.
-std::vector<std::string> cutOffCaptions(const TForm1& form)
+std::vector<std::string> cutOffCaptions(const QWidget& window)
 {
     std::vector<std::string> cutOff;
-    for (const QWidget* control : form.findChildren<QWidget*>()) {
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
         const Caption caption = captionOf(*control);
         if (!control->isVisible() || caption.text.isEmpty())
             continue;
@@ -263,6 +265,23 @@ TEST_P(WindowPicturesTest, EveryPageShowsItsCaptionsWhole)
         EXPECT_THAT(overlappingControls(form), IsEmpty());
         EXPECT_THAT(controlsOutOfView(form), IsEmpty());
     }
+}
+
+// The question after a finished package, with the toolkit's buttons in the language shown.
+TEST_P(WindowPicturesTest, TheQuestionBoxShowsItsButtonsWhole)
+{
+    TForm1 form(game.programPath(), std::make_unique<testing_support::ScriptedDialogs>());
+    form.TntComboBox1->setCurrentIndex(GetParam().chooserIndex);
+    ui::QtDialogs dialogs(&form, QStringLiteral("Tolvane"));
+
+    testing_support::whenShown<QMessageBox>([](QMessageBox& box) {
+        const QString file = testing_support::picturePath(
+            QStringLiteral("box-%1-package-done-question.png").arg(QLatin1String(GetParam().code)));
+        EXPECT_TRUE(box.grab().save(file));
+        EXPECT_THAT(cutOffCaptions(box), IsEmpty());
+        box.reject();
+    });
+    dialogs.askInformation(form.slot(texts::TextSlot::PackageDoneQuestion));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, WindowPicturesTest,
