@@ -24,7 +24,7 @@ std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>&
     for (const std::string& path : paths) {
         // The name the file has here: a "\" is part of a name on this host.
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (name.find_first_of("\\:") != std::string::npos || platform::asStoredInCp1252(name) != name)
+        if (name.find_first_of("\\:") != std::string::npos || platform::firstCharacterOutsideCp1252(name))
             names.push_back(name);
     }
     return names;

@@ -6,6 +6,7 @@
 #include "platform/replacement_file.h"
 #include "platform/unique_fd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -45,23 +46,29 @@ void replaceFileContents(const std::string& path, const std::string& bytes)
 
 std::string readFileContents(const std::string& path)
 {
+    return readFileStart(path, std::string::npos);
+}
+
+std::string readFileStart(const std::string& path, std::size_t length)
+{
     struct stat info;
     const UniqueFd file = openPlainFile(hostPath(path), info);
     if (!file)
         throw FileOpenError(displayPath(path));
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(std::min(length, static_cast<std::size_t>(info.st_size)));
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    while (bytes.size() < length) {
+        const ssize_t count = ::read(file.get(), buffer, std::min(sizeof buffer, length - bytes.size()));
         if (count == 0)
-            return bytes;
+            break;
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             throw FileOpenError(displayPath(path));  // the disk failed
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+    return bytes;
 }
 
 }  // namespace platform

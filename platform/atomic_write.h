@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -13,5 +14,8 @@ void replaceFileContents(const std::string& path, const std::string& bytes);
 
 // Reads the whole file; throws FileOpenError (path shown with "/") when it cannot be read.
 std::string readFileContents(const std::string& path);
+
+// Reads the first length bytes of the file, or all of a shorter one; throws as readFileContents.
+std::string readFileStart(const std::string& path, std::size_t length);
 
 }  // namespace platform

@@ -131,6 +131,17 @@ std::string utf8ToCp1252(const std::string& text)
     return bytes;
 }
 
+std::optional<std::string> firstCharacterOutsideCp1252(const std::string& text)
+{
+    for (std::string_view rest = text; !rest.empty();) {
+        const Decoded decoded = decodeUtf8(rest);
+        if (!decoded.character || !byteOf(*decoded.character))
+            return std::string(rest.substr(0, decoded.length));
+        rest.remove_prefix(decoded.length);
+    }
+    return std::nullopt;
+}
+
 std::string asStoredInCp1252(const std::string& text)
 {
     return cp1252ToUtf8(utf8ToCp1252(text));

@@ -2,9 +2,11 @@
 // and the reset of the builder pages once the package is there.
 #include "workbench/main_window.h"
 
+#include "platform/paths.h"
 #include "platform/shell.h"
 #include "ui/readme_memo.h"
 #include "workbench/core/setup_package_build.h"
+#include "workbench/core/setup_package_refusal.h"
 #include "workbench/input_controls.h"
 #include "workbench/list_widget_sync.h"
 
@@ -43,6 +45,69 @@ std::vector<std::string> readmeLinesOf(const QPlainTextEdit* memo)
     return lines;
 }
 
+// The caption under which the window shows the field.
+TextSlot fieldTitle(PackageField field)
+{
+    switch (field) {
+    case PackageField::GameFolder:
+        return TextSlot::GameFolderName;
+    case PackageField::SevenZipFolder:
+        return TextSlot::SevenZipFolderTitle;
+    case PackageField::Model:
+        return TextSlot::PackageModelTitle;
+    case PackageField::DamageModel:
+        return TextSlot::PackageDamageModelTitle;
+    case PackageField::ModelVariants:
+        return TextSlot::ModelVariantsTitle;
+    case PackageField::MapsFiles:
+        return TextSlot::PackageMapsFilesTitle;
+    case PackageField::ColourFiles:
+        return TextSlot::ColourFilesTitle;
+    case PackageField::GermanReadme:
+        return TextSlot::ReadmeGermanTitle;
+    case PackageField::EnglishReadme:
+        return TextSlot::ReadmeEnglishTitle;
+    case PackageField::CzechReadme:
+        return TextSlot::ReadmeCzechTitle;
+    case PackageField::FrenchReadme:
+        return TextSlot::ReadmeFrenchTitle;
+    case PackageField::CarName:
+        return TextSlot::CarNameTitle;
+    case PackageField::ModderName:
+        return TextSlot::ModderNameTitle;
+    case PackageField::MailAddress:
+        return TextSlot::MailAddressTitle;
+    }
+    return TextSlot::CarNameTitle;
+}
+
+// The message that tells why the build cannot start and what to do, with the folder, file or
+// field it concerns on a line of its own.
+QString refusalMessage(const TForm1& form, const SetupPackageRefusal& refusal, const std::string& sevenZipFolder,
+                       const std::string& carName)
+{
+    using Reason = SetupPackageRefusal::Reason;
+    const auto withLine = [&form](TextSlot message, const std::string& line) {
+        return form.slot(message) + u'\n' + QString::fromStdString(line);
+    };
+    switch (refusal.reason) {
+    case Reason::InvalidCarName:
+        return form.slot(TextSlot::InvalidCarNameMessage);
+    case Reason::NoSevenZipFolder:
+        return form.slot(TextSlot::NoSevenZipFolderMessage);
+    case Reason::SevenZipFolderMissing:
+        return withLine(TextSlot::SevenZipFolderMissingMessage, platform::displayPath(sevenZipFolder));
+    case Reason::NoSelfExtractor:
+        return withLine(TextSlot::NoSelfExtractorMessage, platform::displayPath(sevenZipFolder));
+    case Reason::PackageNameTaken:
+        return withLine(TextSlot::PackageNameTakenMessage, platform::displayPath(sevenZipFolder + carName + ".exe"));
+    case Reason::UnstorableCharacter:
+        return form.slot(TextSlot::UnstorableCharacterMessage) + u'\n' + form.slot(fieldTitle(refusal.field)) +
+               QStringLiteral(": ") + QString::fromStdString(refusal.character);
+    }
+    return {};
+}
+
 }  // namespace
 
 void TForm1::SpeedButton16Click()
@@ -71,15 +136,15 @@ SetupPackageInputs TForm1::setupPackageInputs() const
 void TForm1::BuildSetupPackage()
 {
     const SetupPackageInputs inputs = setupPackageInputs();
-    // The car name names the package file and stands in the batch's commands.
-    if (!namesAFile(inputs.carName)) {
-        dialogs_->showMessage(slot(TextSlot::InvalidCarNameMessage));
+    const std::string sevenZipFolder = withClosingSeparator(sevenZipFolder_);
+    if (const std::optional<SetupPackageRefusal> refusal = setupPackageRefusal(gameFolder_, sevenZipFolder, inputs)) {
+        dialogs_->showMessage(refusalMessage(*this, *refusal, sevenZipFolder, inputs.carName));
         return;
     }
     SetupPackageRun run;
     {
         const BusyCursor waiting;
-        run = buildSetupPackage(gameFolder_, withClosingSeparator(sevenZipFolder_), inputs);
+        run = buildSetupPackage(gameFolder_, sevenZipFolder, inputs);
     }
     if (run.started)
         for (const std::string& line : run.output)

@@ -126,6 +126,18 @@ TEST(ReadFileContents, ReadsEveryByte)
     EXPECT_EQ(readFileContents(game.path() + "TABLES\\Vehicles.bin"), bytes);
 }
 
+TEST(ReadFileStart, ReadsAsMuchOfTheFileAsAskedAndNoMore)
+{
+    TempFolder game;
+    const std::string bytes = std::string(100000, 'x') + "tail";  // more than one read's worth
+    game.writeFile("setupfiles/Car.exe", bytes);
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{3}, std::size_t{100002}, bytes.size(), bytes.size() + 1})
+        EXPECT_EQ(platform::readFileStart(game.path() + "setupfiles\\car.exe", length), bytes.substr(0, length))
+            << length;
+    EXPECT_THROW(platform::readFileStart(game.path() + "setupfiles\\missing.exe", 4), FileOpenError);
+}
+
 TEST(ReadFileContents, ThrowsFileOpenErrorForAMissingFileOrAFolder)
 {
     TempFolder game;

@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using platform::cp1252ToUtf8;
@@ -61,6 +62,27 @@ TEST(Codepage, ATextAsStoredShowsAQuestionMarkForWhatWindows1252CannotHold)
 {
     EXPECT_EQ(platform::asStoredInCp1252("\u0160koda \u20ac \u0163 \u65E5"), "\u0160koda \u20ac ? ?");
     EXPECT_EQ(platform::asStoredInCp1252("Gr\u00fcn"), "Gr\u00fcn");
+}
+
+struct FirstOutsideCase {
+    std::string text;
+    std::optional<std::string> character;
+};
+
+TEST(Codepage, NamesTheFirstCharacterWindows1252CannotHold)
+{
+    const std::vector<FirstOutsideCase> cases = {
+        {"\u0160koda \u20AC caf\u00E9 \u0178", std::nullopt},  // Š € é Ÿ
+        {"", std::nullopt},
+        {"Tatra \u010Dern\u00E1", "\u010D"},     // č
+        {"v\u016Fz.4ds", "\u016F"},              // ů
+        {"\u0159\u010D\u011B\u016F", "\u0159"},  // the first of several
+        {"hra-\U0001F600", "\U0001F600"},
+        {std::string("a\xE2\x82") + "b", "\xE2\x82"},  // € cut short
+        {"\u0080", "\u0080"},
+    };
+    for (const FirstOutsideCase& c : cases)
+        EXPECT_EQ(platform::firstCharacterOutsideCp1252(c.text), c.character) << c.text;
 }
 
 }  // namespace

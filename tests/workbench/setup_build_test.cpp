@@ -3,6 +3,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/recording_opener.h"
 #include "tests/workbench/builder_fixture.h"
+#include "tests/workbench/expected_build_files.h"
 #include "tests/workbench/stand_in_cmd.h"
 #include "ui/readme_memo.h"
 #include "workbench/core/setup_package_build.h"
@@ -10,6 +11,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
 #include <ostream>
 
 namespace {
@@ -24,11 +28,18 @@ using texts::TextSlot;
 
 class SetupBuildTest : public BuilderTest {
 protected:
-    // The window on the last builder page in German, with the 7-Zip folder saved as given.
-    void startOnLastPage(const std::string& sevenZipFolder)
+    // The window on the last builder page in German, with the 7-Zip folder saved as given, started
+    // in the game folder or in another one laid out as the run command lays one out.
+    void startOnLastPage(const std::string& sevenZipFolder, const std::string& gameFolder = {})
     {
-        game.writeFile("tolvane/tolvane.ini", "[7zip]\r\npath=" + sevenZipFolder + "\r\n[language]\r\nlang=de\r\n");
-        start();
+        const std::string folder = gameFolder.empty() ? game.path() : gameFolder;
+        if (!gameFolder.empty()) {
+            fs::create_directories(folder + "tolvane");
+            fs::create_symlink(fs::read_symlink(game.programPath()), folder + "tolvane.exe");
+        }
+        const std::string settings = "[7zip]\r\npath=" + sevenZipFolder + "\r\n[language]\r\nlang=de\r\n";
+        std::ofstream(folder + "tolvane/tolvane.ini", std::ios::binary) << settings;
+        startFrom(folder + "tolvane.exe");
         form->show();
         form->SpeedButton3->click();
         form->SpeedButton9->click();
@@ -37,11 +48,25 @@ protected:
         form->SpeedButton15->click();
     }
 
-    // Shell lines that leave the package of the car as the batch's last command would.
+    void SetUp() override { sevenZip.writeFile("7zS.sfx", kModule); }
+
+    std::string packagePath(const std::string& carName) const
+    {
+        return game.path() + "tolvane/setupfiles/" + carName + ".exe";
+    }
+
+    // Shell lines that leave the package of the car as the batch's last command would: the 7-Zip
+    // folder's module and configuration joined with a 7z archive.
     std::string packageLines(const std::string& carName) const
     {
-        return "printf 'joined package' > '" + game.path() + "tolvane/setupfiles/" + carName + ".exe'";
+        return "cat '" + sevenZip.path() + "7zS.sfx' '" + sevenZip.path() + "config.txt' > '" + packagePath(carName) +
+               "' && printf '" + kArchiveShellBytes + "' >> '" + packagePath(carName) + "'";
     }
+
+    static inline const std::string kModule = "MZ self-extractor module";
+    // A 7z archive's signature and a little more, as printf writes them.
+    static inline const std::string kArchiveShellBytes = "7z\\274\\257\\047\\034 archive";
+    static inline const std::string kArchiveStart = "7z\xBC\xAF\x27\x1C";
 
     TempFolder sevenZip;
 };
@@ -108,8 +133,9 @@ TEST_F(SetupBuildTest, NoOpensNothingAndTheWorkingFolderIsMadeOnAFreshGameFolder
 
 TEST_F(SetupBuildTest, AFailedBatchIsReportedWithItsLastLinesAndTheInputsStay)
 {
-    const StandInCmd cmd("for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do echo \"line $i\"; done\n"
-                         "echo 'The system cannot find the file 7zS.sfx.' >&2\nexit 1");
+    const StandInCmd cmd(
+        "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do echo \"line $i\"; done\n"
+        "echo 'The system cannot find the file 7zS.sfx.' >&2\nexit 1");
     startOnLastPage(sevenZip.path());
     fillEveryInput();
     dialogs->expect(BoxKind::Error);
@@ -130,7 +156,7 @@ TEST_F(SetupBuildTest, AFailedBatchIsReportedWithItsLastLinesAndTheInputsStay)
 TEST_F(SetupBuildTest, APackageLeftByAnEarlierBuildDoesNotPassForThisOne)
 {
     const StandInCmd cmd("echo 'nothing moved'");
-    game.writeFile("tolvane/setupfiles/Car.exe", "an earlier package");
+    game.writeFile("tolvane/setupfiles/Car.exe", kModule + testing_support::kExpectedSfxConfig + kArchiveStart);
     startOnLastPage(sevenZip.path());
     form->Edit18->setText(QStringLiteral("Car"));
     dialogs->expect(BoxKind::Error);
@@ -141,7 +167,7 @@ TEST_F(SetupBuildTest, APackageLeftByAnEarlierBuildDoesNotPassForThisOne)
 TEST_F(SetupBuildTest, APackageThatTheBatchWritesAgainCountsAsBuilt)
 {
     const StandInCmd cmd(packageLines("Car"));
-    game.writeFile("tolvane/setupfiles/Car.exe", "joined package");
+    game.writeFile("tolvane/setupfiles/Car.exe", kModule + testing_support::kExpectedSfxConfig + kArchiveStart);
     startOnLastPage(sevenZip.path());
     form->Edit18->setText(QStringLiteral("Car"));
     dialogs->expectQuestion(BoxKind::AskInformation, false);
@@ -228,5 +254,245 @@ TEST_P(RefusedCarNameTest, IsToldBeforeAnythingIsStaged)
 INSTANTIATE_TEST_SUITE_P(Names, RefusedCarNameTest,
                          testing::Values("", ".", "..", "..\\models\\car", "sub/car", "C:car", "car*", "car?",
                                          "my \"car\"", "<car>", "car|del", "car\texit"));
+
+// Files that the batch can leave under the package's name when it fails part way: none is this
+// build's package.
+struct NotAPackageCase {
+    const char* name;
+    std::string shellLines;  // run with G, Z and P set to the game folder, the 7-Zip folder and the package
+};
+
+void PrintTo(const NotAPackageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NotAPackageTest : public SetupBuildTest, public testing::WithParamInterface<NotAPackageCase> {};
+
+TEST_P(NotAPackageTest, IsReportedAsAFailedBuild)
+{
+    game.writeFile("Setup.exe", "the game's own setup program");
+    sevenZip.writeFile("Uninstall.exe", "7-Zip's uninstaller");
+    const StandInCmd cmd("G='" + game.path() + "'\nZ='" + sevenZip.path() + "'\nP='" + packagePath("Car") + "'\n" +
+                         GetParam().shellLines);
+    startOnLastPage(sevenZip.path());
+    form->Edit18->setText(QStringLiteral("Car"));
+    dialogs->expect(BoxKind::Error);
+    form->SpeedButton16->click();
+
+    ASSERT_TRUE(game.exists("tolvane/setupfiles/Car.exe"));
+    EXPECT_TRUE(dialogs->shown().back().text.startsWith(form->slot(TextSlot::PackageFailedMessage)));
+    EXPECT_EQ(form->Edit18->text(), QStringLiteral("Car"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotAPackageTest,
+    testing::Values(
+        NotAPackageCase{"TheGamesSetupProgram", "mv \"${G}Setup.exe\" \"$P\""},
+        NotAPackageCase{"SevenZipsOwnFile", "mv \"${Z}Uninstall.exe\" \"$P\""},
+        NotAPackageCase{"ModuleAndConfigurationWithoutArchive", "cat \"${Z}7zS.sfx\" \"${Z}config.txt\" > \"$P\""},
+        NotAPackageCase{
+            "AnotherModule",
+            "{ printf 'MZ another module'; cat \"${Z}config.txt\"; printf '7z\\274\\257\\047\\034'; } > \"$P\""},
+        NotAPackageCase{
+            "AnotherConfiguration",
+            "{ cat \"${Z}7zS.sfx\"; printf ';!@Install@!UTF-8!\\r\\n'; printf '7z\\274\\257\\047\\034'; } > \"$P\""}),
+    [](const testing::TestParamInfo<NotAPackageCase>& info) { return std::string(info.param.name); });
+
+// A build refused before it starts: nothing staged, no 7-Zip file written anywhere, no batch run,
+// no file of the game or of 7-Zip moved, and the pages as they were.
+class RefusedBuildTest : public SetupBuildTest {
+protected:
+    void SetUp() override
+    {
+        SetupBuildTest::SetUp();
+        game.writeFile("Setup.exe", "the game's own setup program");
+        sevenZip.writeFile("Uninstall.exe", "7-Zip's uninstaller");
+    }
+
+    // Presses ">> erstellen" on the filled pages; the message shown.
+    QString refusedBuild(const StandInCmd& cmd)
+    {
+        const std::map<std::string, std::string> gameBefore = game.entries();
+        const std::map<std::string, std::string> sevenZipBefore = sevenZip.entries();
+        const std::vector<bool> inCurrentFolderBefore = writtenInCurrentFolder();
+        const QString carName = form->Edit18->text();
+        const std::size_t mapsFiles = form->packageMapsFiles_.size();
+        dialogs->expect(BoxKind::Message);
+        form->SpeedButton16->click();
+
+        EXPECT_FALSE(cmd.started());
+        EXPECT_EQ(game.entries(), gameBefore);
+        EXPECT_EQ(sevenZip.entries(), sevenZipBefore);
+        EXPECT_EQ(writtenInCurrentFolder(), inCurrentFolderBefore);
+        EXPECT_EQ(form->Edit18->text(), carName);
+        EXPECT_EQ(form->packageMapsFiles_.size(), mapsFiles);
+        EXPECT_TRUE(form->Panel7->isVisible());
+        return dialogs->shown().back().text;
+    }
+
+    // Whether the files that a build without a 7-Zip folder would write lie in the current folder.
+    static std::vector<bool> writtenInCurrentFolder()
+    {
+        return {fs::exists("config.txt"), fs::exists("createsetup.bat")};
+    }
+};
+
+TEST_F(RefusedBuildTest, WithoutASavedSevenZipFolder)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage("");
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd),
+              QStringLiteral("Es ist kein 7-zip-Verzeichnis eingestellt. Bitte trage auf der Seite "
+                             "Einstellungen das Verzeichnis mit 7zS.sfx ein, speichere es und starte "
+                             "das Programm neu."));
+}
+
+TEST_F(RefusedBuildTest, WithASevenZipFolderSavedOnlySinceTheStart)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage("");
+    form->Edit21->setText(QString::fromStdString(sevenZip.path()));
+    form->Button69->click();
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::NoSevenZipFolderMessage));
+}
+
+TEST_F(RefusedBuildTest, WithASevenZipFolderThatIsGone)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage(sevenZip.path() + "gone");
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::SevenZipFolderMissingMessage) + u'\n' +
+                                     QString::fromStdString(sevenZip.path() + "gone/"));
+}
+
+TEST_F(RefusedBuildTest, WithoutTheSelfExtractorModule)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    fs::remove(sevenZip.path() + "7zS.sfx");
+    startOnLastPage(sevenZip.path());
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd),
+              form->slot(TextSlot::NoSelfExtractorMessage) + u'\n' + QString::fromStdString(sevenZip.path()));
+}
+
+TEST_F(RefusedBuildTest, WhenTheSevenZipFolderHoldsAFileOfThePackagesNameInAnyCase)
+{
+    const StandInCmd cmd(packageLines("uninstall"));
+    startOnLastPage(sevenZip.path());
+    fillEveryInput();
+    form->Edit18->setText(QStringLiteral("uninstall"));
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::PackageNameTakenMessage) + u'\n' +
+                                     QString::fromStdString(sevenZip.path() + "uninstall.exe"));
+}
+
+TEST_F(RefusedBuildTest, WhenTheGameFolderHasACharacterTheBatchCannotHold)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage(sevenZip.path(), game.path() + "hra-\u0159/");
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
+                                     form->slot(TextSlot::GameFolderName) + QStringLiteral(": \u0159"));
+}
+
+TEST_F(RefusedBuildTest, WhenTheSevenZipFolderHasACharacterTheBatchCannotHold)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    const std::string otherSevenZip = sevenZip.path() + "7-Zip \u0159/";
+    fs::create_directory(otherSevenZip);
+    fs::copy_file(sevenZip.path() + "7zS.sfx", otherSevenZip + "7zS.sfx");
+    startOnLastPage(sevenZip.path());
+    // The settings file cannot hold the name either, so the folder is set as the start reads it.
+    form->sevenZipFolder_ = otherSevenZip;
+    fillEveryInput();
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
+                                     form->slot(TextSlot::SevenZipFolderTitle) + QStringLiteral(": \u0159"));
+}
+
+// An input that goes into the package's files, entered with a character outside Windows-1252.
+enum class EnteredInput {
+    Model,
+    DamageModel,
+    ModelVariantName,
+    MapsFile,
+    ColourName,
+    CzechReadme,
+    CarName,
+    ModderName,
+    MailAddress
+};
+
+struct UnstorableCase {
+    const char* name;
+    EnteredInput input;
+    const char* text;
+    TextSlot field;
+    const char* character;
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnstorableCharacterTest : public RefusedBuildTest, public testing::WithParamInterface<UnstorableCase> {
+protected:
+    void enter(EnteredInput input, const QString& text)
+    {
+        const std::string fileName = text.toStdString();
+        switch (input) {
+        case EnteredInput::Model:
+            return chooseWith(form->Button31, {pickable(fileName)});
+        case EnteredInput::DamageModel:
+            return chooseWith(form->Button32, {pickable(fileName)});
+        case EnteredInput::ModelVariantName:
+            return nameRow(form->ListBox4, 0, form->Button51, text);
+        case EnteredInput::MapsFile:
+            return chooseWith(form->Button45, {pickable(fileName)});
+        case EnteredInput::ColourName:
+            return nameRow(form->ListBox8, 0, form->Button58, text);
+        case EnteredInput::CzechReadme:
+            return form->Memo4->setPlainText(text);
+        case EnteredInput::CarName:
+            return form->Edit18->setText(text);
+        case EnteredInput::ModderName:
+            return form->Edit19->setText(text);
+        case EnteredInput::MailAddress:
+            return form->Edit20->setText(text);
+        }
+    }
+};
+
+TEST_P(UnstorableCharacterTest, IsNamedWithItsFieldBeforeAnythingIsStaged)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage(sevenZip.path());
+    fillEveryInput();
+    enter(GetParam().input, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
+                                     form->slot(GetParam().field) + QStringLiteral(": ") +
+                                     QString::fromUtf8(GetParam().character));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnstorableCharacterTest,
+    testing::Values(
+        UnstorableCase{"Model", EnteredInput::Model, "v\u016Fz.4ds", TextSlot::PackageModelTitle, "\u016F"},
+        UnstorableCase{"DamageModel", EnteredInput::DamageModel, "vrak_\u0159.4ds", TextSlot::PackageDamageModelTitle,
+                       "\u0159"},
+        UnstorableCase{"ModelVariant", EnteredInput::ModelVariantName, "\u0160koda Tatra \u0159",
+                       TextSlot::ModelVariantsTitle, "\u0159"},
+        UnstorableCase{"MapsFile", EnteredInput::MapsFile, "v\u016Fz_paint.bmp", TextSlot::PackageMapsFilesTitle,
+                       "\u016F"},
+        UnstorableCase{"Colour", EnteredInput::ColourName, "\u010Dern\u00E1", TextSlot::ColourFilesTitle, "\u010D"},
+        UnstorableCase{"Readme", EnteredInput::CzechReadme, "Kr\u00E1sn\u00E9 auto.\n\u0158idi\u010D \u011B \u016F",
+                       TextSlot::ReadmeCzechTitle, "\u0158"},
+        UnstorableCase{"CarName", EnteredInput::CarName, "Tatra \u010Dern\u00E1", TextSlot::CarNameTitle, "\u010D"},
+        UnstorableCase{"ModderName", EnteredInput::ModderName, "Ji\u0159\u00ED", TextSlot::ModderNameTitle, "\u0159"},
+        UnstorableCase{"MailAddress", EnteredInput::MailAddress, "\u011B@example.org", TextSlot::MailAddressTitle,
+                       "\u011B"}),
+    [](const testing::TestParamInfo<UnstorableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -70,11 +71,13 @@ protected:
         // and the package tree it found beside itself.
         game.writeFile("tolvane/installer.exe",
                        "#!/bin/sh\n"
-                       "record='" + record.path() + "'\n"
-                       "printf '%s\\n' \"$@\" > \"$record/arguments\"\n"
-                       "cd \"$(dirname \"$0\")\" && pwd > \"$record/folder\"\n"
-                       "find . | sort > \"$record/tree\"\n"
-                       "cp setup.ini readme.txt \"$record/\"\n");
+                       "record='" +
+                           record.path() +
+                           "'\n"
+                           "printf '%s\\n' \"$@\" > \"$record/arguments\"\n"
+                           "cd \"$(dirname \"$0\")\" && pwd > \"$record/folder\"\n"
+                           "find . | sort > \"$record/tree\"\n"
+                           "cp setup.ini readme.txt \"$record/\"\n");
         fs::permissions(game.path() + "tolvane/installer.exe", fs::perms::owner_all);
     }
 
@@ -134,21 +137,52 @@ TEST_F(SetupPackageEndToEndTest, TheBuiltPackageExtractsItsTreeAndRunsTheInstall
     EXPECT_EQ(treeOf(TemporaryFolderWithBlanks::folder(), 1), temporaryBefore);
 }
 
-TEST_F(SetupPackageEndToEndTest, ABuildWithoutTheSelfExtractorModuleIsReportedAsAFailure)
+// The 7-Zip folder of a build that cannot make the package, as the modder would meet it: the
+// build is refused before the batch could move a file of the game or of 7-Zip.
+struct UnfitSevenZipFolderCase {
+    const char* name;
+    const char* carName;
+    const char* removed;  // from the 7-Zip folder
+    QString message;
+};
+
+void PrintTo(const UnfitSevenZipFolderCase& c, std::ostream* out)
 {
-    fs::remove(sevenZip.path() + "7zS.sfx");
+    *out << c.name;
+}
+
+class UnfitSevenZipFolderTest : public SetupPackageEndToEndTest,
+                                public testing::WithParamInterface<UnfitSevenZipFolderCase> {};
+
+TEST_P(UnfitSevenZipFolderTest, RefusesTheBuildAndMovesNothing)
+{
+    game.writeFile("Setup.exe", "the game's own setup program");
+    sevenZip.writeFile("Uninstall.exe", "7-Zip's uninstaller");
+    if (*GetParam().removed)
+        fs::remove(sevenZip.path() + GetParam().removed);
     start();
     fillEveryInput();
-    dialogs->expect(BoxKind::Error);
+    form->Edit18->setText(QString::fromUtf8(GetParam().carName));
+    const std::map<std::string, std::string> gameBefore = game.entries();
+    const std::map<std::string, std::string> sevenZipBefore = sevenZip.entries();
+    dialogs->expect(BoxKind::Message);
     form->SpeedButton16->click();
 
-    // The heading, then what the batch printed last.
-    const QStringList message = dialogs->shown().back().text.split(u'\n');
-    EXPECT_EQ(message.first(), QStringLiteral("The setup file was not created. The last output of the build:"));
-    EXPECT_GT(message.size(), 1);
-    EXPECT_FALSE(game.exists("tolvane/setupfiles/Lancia Aprilia 1937.exe"));
-    EXPECT_EQ(form->Edit18->text(), QStringLiteral("Lancia Aprilia 1937"));
+    EXPECT_TRUE(dialogs->shown().back().text.startsWith(GetParam().message))
+        << dialogs->shown().back().text.toStdString();
+    EXPECT_EQ(game.entries(), gameBefore);
+    EXPECT_EQ(sevenZip.entries(), sevenZipBefore);
+    EXPECT_EQ(form->Edit18->text(), QString::fromUtf8(GetParam().carName));
     EXPECT_EQ(form->packageMapsFiles_.size(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnfitSevenZipFolderTest,
+    testing::Values(UnfitSevenZipFolderCase{"WithoutTheSelfExtractorModule", "Lancia Aprilia 1937", "7zS.sfx",
+                                            QStringLiteral("The file 7zS.sfx is missing in the 7-zip directory.")},
+                    UnfitSevenZipFolderCase{"HoldingAFileOfThePackagesName", "Uninstall", "",
+                                            QStringLiteral("The 7-zip directory already holds a file with the name "
+                                                           "of the setup file.")}),
+    [](const testing::TestParamInfo<UnfitSevenZipFolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

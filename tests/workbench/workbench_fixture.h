@@ -19,7 +19,13 @@ class WorkbenchTest : public ::testing::Test {
 protected:
     // Starts the window in the game folder; boxes the start-up shows are expected on
     // `dialogs` beforehand.
-    void start() { form = std::make_unique<workbench::TForm1>(game.programPath(), std::move(ownedDialogs_)); }
+    void start() { startFrom(game.programPath()); }
+
+    // Starts the window from another path of the program, which makes its folder the game folder.
+    void startFrom(const std::string& programPath)
+    {
+        form = std::make_unique<workbench::TForm1>(programPath, std::move(ownedDialogs_));
+    }
 
     // Starts the window with the language code saved in the settings file.
     void startIn(const std::string& languageCode)

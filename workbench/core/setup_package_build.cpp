@@ -1,5 +1,6 @@
 #include "workbench/core/setup_package_build.h"
 
+#include "platform/atomic_write.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kStagingFolder = "tmpcreate\\";
 constexpr const char* kPackageSounds[] = {"on.wav", "off.wav", "0.wav", "1.wav", "horn.wav"};
+constexpr std::string_view kSevenZipSignature = "7z\xBC\xAF\x27\x1C";
 
 bool isSeparator(char character)
 {
@@ -58,6 +60,17 @@ std::string withClosingSeparator(const std::string& folder)
 std::string setupPackagePath(const std::string& gameFolder, const std::string& carName)
 {
     return gameFolder + "tolvane\\setupfiles\\" + carName + ".exe";
+}
+
+std::string selfExtractorModulePath(const std::string& sevenZipFolder)
+{
+    return sevenZipFolder + "7zS.sfx";
+}
+
+std::string joinedPackageStart(const std::string& sevenZipFolder)
+{
+    return platform::readFileContents(selfExtractorModulePath(sevenZipFolder)) +
+           platform::readFileContents(sevenZipFolder + "config.txt") + std::string(kSevenZipSignature);
 }
 
 void stagePackageTree(const std::string& gameFolder, const SetupPackageInputs& inputs)
@@ -129,13 +142,15 @@ SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::stri
     ensureSfxConfig(sevenZipFolder);
     writeBuildBatch(gameFolder, sevenZipFolder, inputs.carName);
 
-    // A package left by an earlier build must not pass for this build's.
+    // A package left by an earlier build, or any other file that the batch moved there, must
+    // not pass for this build's.
+    const std::string expectedStart = joinedPackageStart(sevenZipFolder);
     const std::string package = setupPackagePath(gameFolder, inputs.carName);
     const std::optional<platform::FileStamp> before = platform::fileStamp(package);
     SetupPackageRun run{.command = buildCommandLine(sevenZipFolder)};
     run.started = RunAndCapture(run.command, run.output, run.errors);
     const std::optional<platform::FileStamp> after = platform::fileStamp(package);
-    run.built = after && after != before;
+    run.built = after && after != before && platform::readFileStart(package, expectedStart.size()) == expectedStart;
     return run;
 }
 

@@ -22,6 +22,14 @@ std::string withClosingSeparator(const std::string& folder);
 // The package that the build makes: "tolvane\setupfiles\<car name>.exe" in the game folder.
 std::string setupPackagePath(const std::string& gameFolder, const std::string& carName);
 
+// The self-extractor module in the 7-Zip folder that the batch joins in front of the package.
+std::string selfExtractorModulePath(const std::string& sevenZipFolder);
+
+// The bytes that a package joined in the 7-Zip folder starts with: its self-extractor module,
+// its "config.txt" and the signature of a 7z archive. Throws platform::FileOpenError when the
+// module or the configuration cannot be read.
+std::string joinedPackageStart(const std::string& sevenZipFolder);
+
 // Fills the staging folder with the package tree: "setup.ini", "models" (always), "maps", "cars",
 // "color", "tables\vehicles.bin", "sounds", "setup.bmp" and "readme.txt" as far as the inputs have
 // them, and "setup.exe" from the working folder's "installer.exe". Nothing in it is removed first;
@@ -45,14 +53,16 @@ std::string buildCommandLine(const std::string& sevenZipFolder);
 struct SetupPackageRun {
     std::string command;                   // the build command line
     bool started = false;                  // whether the command could be started
-    bool built = false;                    // whether the package file is there and new since the run began
+    bool built = false;                    // whether a package new since the run began is there, joined
+                                           // from this 7-Zip folder's module and configuration
     std::vector<std::string> output = {};  // what the batch printed, when it started
     std::vector<std::string> errors = {};
 };
 
 // The whole build: stages the package tree, writes the 7-Zip folder's files (whose path needs
-// its closing separator) and runs the build command. Throws as stagePackageTree() and
-// ensureSfxConfig() do.
+// its closing separator) and runs the build command. Nothing is checked first (see
+// setupPackageRefusal()). Throws as stagePackageTree(), ensureSfxConfig() and
+// joinedPackageStart() do.
 SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
                                   const SetupPackageInputs& inputs);
 

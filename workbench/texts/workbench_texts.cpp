@@ -616,6 +616,56 @@ constexpr Row kRows[] = {
       "(bez \\ a : a jen se západoevropskými znaky):",
       "La liste des fichiers maps ne peut pas contenir ces noms de fichiers. Renommez les "
       "fichiers (sans \\ ni :, et avec des caractères d'Europe de l'Ouest seulement) :"}},
+
+    // Setup package builds that cannot start
+    {TextSlot::NoSevenZipFolderMessage,
+     {"Es ist kein 7-zip-Verzeichnis eingestellt. Bitte trage auf der Seite Einstellungen das "
+      "Verzeichnis mit 7zS.sfx ein, speichere es und starte das Programm neu.",
+      "No 7-zip directory is set. Please enter the directory holding 7zS.sfx on the Settings "
+      "page, save it and start the program again.",
+      "Není nastavena složka 7-zip. Zadejte prosím na stránce Nastavení složku se souborem "
+      "7zS.sfx, uložte ji a spusťte program znovu.",
+      "Aucun dossier 7-zip n'est défini. Indiquez sur la page Options le dossier qui contient "
+      "7zS.sfx, enregistrez-le et relancez le programme."}},
+    {TextSlot::SevenZipFolderMissingMessage,
+     {"Das 7-zip-Verzeichnis wurde nicht gefunden. Bitte trage auf der Seite Einstellungen das "
+      "Verzeichnis mit 7zS.sfx ein, speichere es und starte das Programm neu:",
+      "The 7-zip directory was not found. Please enter the directory holding 7zS.sfx on the "
+      "Settings page, save it and start the program again:",
+      "Složka 7-zip nebyla nalezena. Zadejte prosím na stránce Nastavení složku se souborem "
+      "7zS.sfx, uložte ji a spusťte program znovu:",
+      "Le dossier 7-zip est introuvable. Indiquez sur la page Options le dossier qui contient "
+      "7zS.sfx, enregistrez-le et relancez le programme :"}},
+    {TextSlot::NoSelfExtractorMessage,
+     {"Im 7-zip-Verzeichnis fehlt die Datei 7zS.sfx. Bitte lege sie dorthin oder trage auf der "
+      "Seite Einstellungen das Verzeichnis mit 7zS.sfx ein, speichere es und starte das Programm "
+      "neu:",
+      "The file 7zS.sfx is missing in the 7-zip directory. Please put it there, or enter the "
+      "directory holding 7zS.sfx on the Settings page, save it and start the program again:",
+      "Ve složce 7-zip chybí soubor 7zS.sfx. Vložte ho prosím do ní, nebo zadejte na stránce "
+      "Nastavení složku se souborem 7zS.sfx, uložte ji a spusťte program znovu:",
+      "Le fichier 7zS.sfx manque dans le dossier 7-zip. Placez-le dans ce dossier, ou indiquez "
+      "sur la page Options le dossier qui contient 7zS.sfx, enregistrez-le et relancez le "
+      "programme :"}},
+    {TextSlot::PackageNameTakenMessage,
+     {"Im 7-zip-Verzeichnis liegt schon eine Datei mit dem Namen der Setup-Datei. Bitte gib dem "
+      "Auto einen anderen Namen oder entferne die Datei aus dem Verzeichnis:",
+      "The 7-zip directory already holds a file with the name of the setup file. Please give "
+      "the car another name or remove the file from the directory:",
+      "Ve složce 7-zip už je soubor se jménem instalačního souboru. Dejte prosím autu jiné "
+      "jméno, nebo soubor ze složky odstraňte:",
+      "Le dossier 7-zip contient déjà un fichier du nom de l'installateur. Donnez un autre nom "
+      "à la voiture ou retirez le fichier du dossier :"}},
+    {TextSlot::UnstorableCharacterMessage,
+     {"Die Setup-Datei kann dieses Zeichen nicht aufnehmen. Bitte ändere den Eintrag oder "
+      "benenne die Datei oder den Ordner um (nur mit westeuropäischen Zeichen):",
+      "The setup file cannot hold this character. Please change the entry, or rename the file "
+      "or folder (with Western European characters only):",
+      "Instalační soubor nemůže obsahovat tento znak. Změňte prosím položku, nebo přejmenujte "
+      "soubor či složku (jen se západoevropskými znaky):",
+      "L'installateur ne peut pas contenir ce caractère. Modifiez l'entrée, ou renommez le "
+      "fichier ou le dossier (avec des caractères d'Europe de l'Ouest seulement) :"}},
+    {TextSlot::GameFolderName, {"Spielordner", "game folder", "Složka hry", "Dossier du jeu"}},
 };
 
 constexpr bool rowsFollowSlotOrder()

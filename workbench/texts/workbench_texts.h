@@ -156,6 +156,12 @@ enum class TextSlot {
     CommandNotStartedMessage,    // followed by the command line that could not start
     NoStockCarReplacedMessage,   // after a swap onto header rows only
     UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
+    NoSevenZipFolderMessage,     // refuses a build while no 7-Zip folder is in use
+    SevenZipFolderMissingMessage,  // refuses a build; the 7-Zip folder follows
+    NoSelfExtractorMessage,        // refuses a build; the 7-Zip folder follows
+    PackageNameTakenMessage,       // refuses a build; the file in the 7-Zip folder follows
+    UnstorableCharacterMessage,    // refuses a build; the field and the character follow
+    GameFolderName,                // names the game folder in a refusal
     Count
 };
 
