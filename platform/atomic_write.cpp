@@ -6,7 +6,6 @@
 #include "platform/replacement_file.h"
 #include "platform/unique_fd.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -52,16 +51,9 @@ std::string readFileContents(const std::string& path)
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count == 0)
-            return bytes;
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw FileOpenError(displayPath(path));  // the disk failed
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+    while (const std::size_t count = readPlainFile(file, buffer, sizeof buffer, path))
+        bytes.append(buffer, count);
+    return bytes;
 }
 
 }  // namespace platform
