@@ -1,6 +1,6 @@
 #pragma once
-// Initialisation files with the private-profile semantics, one value per call. The files are
-// Windows-1252; names and values are UTF-8 here.
+// Initialisation files with the private-profile semantics: one value per call, or several of one
+// section in one pass. The files are Windows-1252; names and values are UTF-8 here.
 #include <cstddef>
 #include <map>
 #include <optional>
