@@ -25,7 +25,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -144,7 +144,7 @@ public:
 
     // ---- controls: the frame ----
     QLabel* Image2 = nullptr;
-    QTabWidget* TabbedNotebook1 = nullptr;
+    QStackedWidget* TabbedNotebook1 = nullptr;  // the pages, each with its caption as window title
 
     // ---- page "Sprache" ----
     QLabel* Label2 = nullptr;

@@ -13,8 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 namespace installer {
@@ -59,18 +58,18 @@ void TForm1::buildFrame()
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setAccessibleName(QStringLiteral("setup.bmp"));
 
-    TabbedNotebook1 = new QTabWidget(this);
+    // A stack, not a tab widget: it has no keys of its own, so only the handlers change the page.
+    // Without a frame the pages draw nothing of their own: the strip shows through.
+    TabbedNotebook1 = new QStackedWidget(this);
     TabbedNotebook1->setGeometry(kNotebookLeft, 0, kNotebookWidth, kNotebookHeight);
-    // Without tabs and frame the pages draw nothing of their own: the strip shows through.
-    TabbedNotebook1->setDocumentMode(true);
-    TabbedNotebook1->tabBar()->hide();
 }
 
 QWidget* TForm1::addPage(const QString& caption, bool withTitle)
 {
     auto* page = new QWidget;
+    page->setWindowTitle(caption);
     page->setAccessibleName(caption);
-    TabbedNotebook1->addTab(page, caption);
+    TabbedNotebook1->addWidget(page);
     if (withTitle)
         makeTitle(page);
     return page;

@@ -5,20 +5,20 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace installer {
 
 void TForm1::showPage(const QString& caption)
 {
     for (int page = 0; page < TabbedNotebook1->count(); ++page)
-        if (TabbedNotebook1->tabText(page) == caption)
+        if (TabbedNotebook1->widget(page)->windowTitle() == caption)
             TabbedNotebook1->setCurrentIndex(page);
 }
 
 QString TForm1::shownPage() const
 {
-    return TabbedNotebook1->tabText(TabbedNotebook1->currentIndex());
+    return TabbedNotebook1->currentWidget()->windowTitle();
 }
 
 void TForm1::Button4Click()

@@ -7,7 +7,6 @@
 #include "platform/unique_fd.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -59,14 +58,10 @@ std::string readFileStart(const std::string& path, std::size_t length)
     bytes.reserve(std::min(length, static_cast<std::size_t>(info.st_size)));
     char buffer[1 << 16];
     while (bytes.size() < length) {
-        const ssize_t count = ::read(file.get(), buffer, std::min(sizeof buffer, length - bytes.size()));
+        const std::size_t count = readPlainFile(file, buffer, std::min(sizeof buffer, length - bytes.size()), path);
         if (count == 0)
             break;
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw FileOpenError(displayPath(path));  // the disk failed
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        bytes.append(buffer, count);
     }
     return bytes;
 }

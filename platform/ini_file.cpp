@@ -7,8 +7,7 @@
 #include "platform/files.h"
 #include "platform/line_reader.h"
 
-#include <optional>
-#include <string_view>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -43,11 +42,11 @@ bool isNamed(std::string_view stored, const std::string& name)
     return equalsIgnoringCase(cp1252ToUtf8(std::string(stored)), name);
 }
 
-// Where a key stands among the lines of a file's bytes; the lines are numbered from 0.
+// Where a key stands among the lines of a file's bytes, for writing it; the lines are numbered
+// from 0.
 struct KeyPlace {
     std::optional<std::size_t> section;  // the first section of that name
     std::optional<std::size_t> key;      // the first line of that key within it
-    std::string_view keyLine;            // that line
     std::size_t lastFilled = 0;          // its last line that is not blank (its header when none)
 };
 
@@ -66,36 +65,65 @@ KeyPlace locate(std::string_view content, const std::string& section, const std:
             break;
         if (!trimBlanks(*text).empty())
             place.lastFilled = i;
-        if (!place.key && line.kind == IniLine::Kind::Key && isNamed(line.name, key)) {
+        if (!place.key && line.kind == IniLine::Kind::Key && isNamed(line.name, key))
             place.key = i;
-            place.keyLine = *text;
-        }
     }
     return place;
 }
 
 // The stored value as the profile functions return it: blanks trimmed, one pair of enclosing
-// quotes dropped, cut at the longest length they hand out.
+// quotes dropped, cut at the longest length they hand out (one character a byte in the file).
 std::string valueOf(std::string_view stored)
 {
     std::string_view value = trimBlanks(stored);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
-        if (startsCharacter && characters++ == maximumValueLength)
-            return std::string(value.substr(0, i));
-    }
-    return std::string(value);
+    return cp1252ToUtf8(std::string(value.substr(0, maximumValueLength)));
 }
 
 }  // namespace
 
+bool IniSectionReader::IgnoringCase::operator()(std::string_view a, std::string_view b) const
+{
+    return compareIgnoringCase(a, b) < 0;
+}
+
+IniSectionReader::IniSectionReader(std::string section, const std::vector<std::string>& keys)
+    : section_(std::move(section)), values_(keys.size()), found_(keys.size()), missing_(keys.size())
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keyIndex_.emplace(keys[i], i);
+        longestKey_ = std::max(longestKey_, keys[i].size());
+    }
+}
+
+bool IniSectionReader::take(std::string_view text)
+{
+    const IniLine line = parseLine(text);
+    if (!inSection_) {
+        inSection_ = line.kind == IniLine::Kind::Section && isNamed(line.name, section_);
+        return true;
+    }
+    if (line.kind == IniLine::Kind::Section)
+        return false;
+    // A stored name is no shorter in UTF-8, so a longer one matches no key.
+    if (line.kind != IniLine::Kind::Key || line.name.size() > longestKey_)
+        return true;
+    const auto key = keyIndex_.find(cp1252ToUtf8(std::string(line.name)));
+    if (key != keyIndex_.end() && !found_[key->second]) {
+        found_[key->second] = true;
+        values_[key->second] = valueOf(line.value);
+        --missing_;
+    }
+    return missing_ > 0;
+}
+
 std::string readIniStringFrom(const std::string& content, const std::string& section, const std::string& key)
 {
-    const KeyPlace place = locate(content, section, key);
-    return place.key ? valueOf(cp1252ToUtf8(std::string(parseLine(place.keyLine).value))) : std::string();
+    IniSectionReader reader(section, {key});
+    LineReader lines(content);
+    reader.takeAll(lines);
+    return reader.values().front();
 }
 
 std::string readIniString(const std::string& path, const std::string& section, const std::string& key)

@@ -2,7 +2,10 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codepage.h"
+#include "platform/file_line_reader.h"
 #include "platform/line_reader.h"
+
+#include <limits>
 
 namespace platform {
 
@@ -16,7 +19,16 @@ void saveLines(const std::string& path, const std::vector<std::string>& lines)
 
 std::vector<std::string> loadLines(const std::string& path)
 {
-    return splitLines(cp1252ToUtf8(readFileContents(path)));
+    return loadFirstLines(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::string> loadFirstLines(const std::string& path, std::size_t count)
+{
+    std::vector<std::string> lines;
+    FileLineReader reader(path);
+    for (std::optional<std::string_view> line; lines.size() < count && (line = reader.next());)
+        lines.push_back(cp1252ToUtf8(std::string(*line)));
+    return lines;
 }
 
 std::vector<std::string> splitLines(const std::string& text)

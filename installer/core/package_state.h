@@ -10,7 +10,7 @@ namespace installer {
 
 struct PackageState {
     std::string packageFolder;               // the running program's folder, with its closing "/"
-    std::vector<std::string> setupIniLines;  // every line of setup.ini; none when it is unusable
+    std::vector<std::string> setupIniLines;  // setup.ini's lines 1 to 103; none when it is unusable
     std::string mailAddress;                 // the modder's, for the mail link
     std::string sourceModel;                 // the model file to install: the package's or a variant
     std::string damageModelSource;           // empty when the package has no damage model

@@ -13,7 +13,8 @@ inline constexpr int kReadmeKeyCount = 100;
 // private-profile rules; a missing key and a value of blanks only give no line.
 std::vector<std::string> readmeLines(const std::string& readmeContent, const std::string& section);
 
-// The same from the file. Throws platform::FileOpenError when it cannot be read.
+// The same from the file, read only as far as the section goes. Throws platform::FileOpenError
+// when it cannot be read.
 std::vector<std::string> readReadme(const std::string& path, const std::string& section);
 
 }  // namespace installer

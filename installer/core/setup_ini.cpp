@@ -71,7 +71,7 @@ std::optional<SetupIni> readSetupIni(const std::string& packageFolder)
     const std::string path = packageFolder + "setup.ini";
     if (!platform::fileExists(path))
         return std::nullopt;
-    return parseSetupIni(platform::loadLines(path));
+    return parseSetupIni(platform::loadFirstLines(path, kSetupIniLinesRead));
 }
 
 }  // namespace installer

@@ -11,6 +11,7 @@ namespace installer {
 
 // setup.ini lines 4 to 103; further lines name nothing.
 inline constexpr int kMapsFileCount = 100;
+inline constexpr int kSetupIniLinesRead = 3 + kMapsFileCount;
 
 struct AuthorLine {
     std::string carName;
@@ -24,7 +25,7 @@ struct AuthorLine {
 AuthorLine splitAuthorLine(const std::string& line);
 
 struct SetupIni {
-    std::vector<std::string> lines;     // every line of the file
+    std::vector<std::string> lines;     // the lines of the file, at most kSetupIniLinesRead
     std::optional<AuthorLine> author;   // none for an empty line 1
     // Lines 2 and 3 as names inside the package's "models" folder; empty when the line is
     // empty or names something outside that folder.
@@ -37,7 +38,8 @@ struct SetupIni {
 // The description of the lines; none for fewer than three lines, which describe no package.
 std::optional<SetupIni> parseSetupIni(std::vector<std::string> lines);
 
-// Reads the package folder's setup.ini; none when the file is missing or describes no package.
+// Reads the package folder's setup.ini as far as its lines name something; none when the file is
+// missing or describes no package.
 // Throws platform::FileOpenError when the file exists but cannot be read.
 std::optional<SetupIni> readSetupIni(const std::string& packageFolder);
 

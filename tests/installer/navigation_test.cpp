@@ -42,8 +42,9 @@ TEST_F(NavigationTest, EveryEndBeforeTheInstallAsksAndOnlyYesCloses)
     }
     ASSERT_EQ(dialogs->shown().size(), 4u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Warning"));
-    EXPECT_EQ(dialogs->shown()[0].text,
-              QStringLiteral("Die Installation wurde noch nicht durchgef\u00FChrt! M\u00F6chten Sie trotzdem beenden?"));
+    EXPECT_EQ(
+        dialogs->shown()[0].text,
+        QStringLiteral("Die Installation wurde noch nicht durchgef\u00FChrt! M\u00F6chten Sie trotzdem beenden?"));
     dialogs->expectQuestion(BoxKind::AskWarning, true);
     wizardWindow.Button9->click();
     EXPECT_FALSE(wizardWindow.isVisible());
@@ -107,5 +108,58 @@ TEST_F(NavigationTest, EachClickOnTheMultiChoiceListTogglesOneRow)
     EXPECT_FALSE(list->item(1)->isSelected());
     EXPECT_TRUE(list->item(2)->isSelected());
 }
+
+struct NotebookKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const NotebookKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class PageKeysTest : public WizardTest, public testing::WithParamInterface<NotebookKey> {
+protected:
+    // Sends the key to the shown page, as after a click has put the focus there, and to the
+    // window; the page must stay the same.
+    void expectKeyKeepsPage()
+    {
+        const QString before = form().shownPage();
+        QWidget* page = form().TabbedNotebook1->currentWidget();
+        page->setFocus();
+        for (QWidget* target : {page, static_cast<QWidget*>(&form())}) {
+            QTest::keyClick(target, GetParam().key, GetParam().modifiers);
+            EXPECT_EQ(form().shownPage(), before) << target->metaObject()->className();
+        }
+    }
+};
+
+TEST_P(PageKeysTest, DoNotLeaveTheErrorPageOfAnEmptySetupIni)
+{
+    package.writeFile("setup.ini", "");
+    startShown();
+    ASSERT_EQ(form().shownPage(), QStringLiteral("Fehler"));
+    expectKeyKeepsPage();
+}
+
+TEST_P(PageKeysTest, DoNotLeaveThePageWhereTheCarIsChosen)
+{
+    package.writeStandardSetupIni();
+    startShown();
+    form().Button2->click();
+    form().Button5->click();
+    ASSERT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    expectKeyKeepsPage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PageKeysTest,
+                         testing::Values(NotebookKey{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier},
+                                         NotebookKey{"CtrlShiftTab", Qt::Key_Backtab,
+                                                     Qt::ControlModifier | Qt::ShiftModifier},
+                                         NotebookKey{"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
+                                         NotebookKey{"CtrlPageUp", Qt::Key_PageUp, Qt::ControlModifier}),
+                         [](const testing::TestParamInfo<NotebookKey>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(StartStepTest, ThreeLinesNameNoMapsFileAndOneHundredAndThreeLinesNameOneH
     package.writeSetupIni(lines);
     wizard.reset();
     start();
-    EXPECT_EQ(form().package_.setupIniLines.size(), 104u);
+    EXPECT_EQ(form().package_.setupIniLines.size(), 103u);
     EXPECT_EQ(form().package_.mapsFileNames.back(), "map100.bmp");
 }
 

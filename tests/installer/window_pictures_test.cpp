@@ -25,7 +25,7 @@ protected:
     {
         std::vector<std::string> outOfView;
         for (const QWidget* control : window.findChildren<QWidget*>()) {
-            const bool notebookOrPage = qobject_cast<const QTabWidget*>(control) || qobject_cast<const QStackedWidget*>(control) ||
+            const bool notebookOrPage = qobject_cast<const QStackedWidget*>(control) ||
                                         qobject_cast<const QStackedWidget*>(control->parentWidget());
             if (!control->isVisible() || notebookOrPage)
                 continue;  // the notebook and its pages reach beyond the window by design

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::loadFirstLines;
 using platform::loadLines;
 using platform::saveLines;
 using testing_support::TempFolder;
@@ -47,6 +48,34 @@ TEST(LoadLines, SplitsAtCrLfOrCrLf)
         game.writeFile("lines.txt", c.content);
         EXPECT_EQ(loadLines(game.path() + "LINES.TXT"), c.lines) << testing::PrintToString(c.content);
     }
+}
+
+TEST(LoadLines, SplitsLinesThatCrossTheBlocksOfTheRead)
+{
+    TempFolder game;
+    // Line breaks just before, on and after every length of a read that is a power of two.
+    for (std::size_t length = 1; length <= (1u << 18); length *= 2)
+        for (const std::size_t lineLength : {length - 1, length, length + 1})
+            for (const char* lineBreak : {"\r\n", "\r", "\n", "\r\r"}) {
+                const std::string content = std::string(lineLength, 'a') + lineBreak + "b\r\nc";
+                game.writeFile("lines.txt", content);
+                EXPECT_EQ(loadLines(game.path() + "lines.txt"), platform::splitLines(content))
+                    << lineLength << " " << testing::PrintToString(lineBreak);
+            }
+}
+
+TEST(LoadFirstLines, StopsAfterTheCountOfLines)
+{
+    struct Case {
+        std::size_t count;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {0, {}}, {2, {"a", ""}}, {3, {"a", "", "Z\u00FCrich"}}, {9, {"a", "", "Z\u00FCrich"}}};
+    TempFolder game;
+    game.writeFile("setup.ini", "a\r\n\nZ\xFCrich\r");
+    for (const Case& c : cases)
+        EXPECT_EQ(loadFirstLines(game.path() + "setup.ini", c.count), c.lines) << c.count;
 }
 
 }  // namespace
