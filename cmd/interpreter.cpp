@@ -52,14 +52,16 @@ void Interpreter::runBatch(const std::string& path)
         exitCode_ = reportNotRecognized(path, console_);
         return;
     }
-    // Line by line, as Windows reads a batch: a file of any length holds one line in memory.
+    // Line by line, as Windows reads a batch: a file of any length holds one line in memory, and
+    // the blank lines, which change nothing, cost next to nothing.
     try {
         platform::FileLineReader batch(path);
         while (!ended_) {
-            const std::optional<std::string_view> line = batch.next();
+            const std::optional<std::string_view> line = batch.nextNonEmpty();
             if (!line)
                 return;
-            runCommand(splitWords(platform::cp1252ToUtf8(std::string(*line))));
+            if (line->find_first_not_of(" \t") != std::string_view::npos)
+                runCommand(splitWords(platform::cp1252ToUtf8(std::string(*line))));
         }
     } catch (const platform::Error& error) {
         exitCode_ = console_.fail(error.what());

@@ -52,6 +52,21 @@ std::optional<std::string_view> FileLineReader::next()
     }
 }
 
+std::optional<std::string_view> FileLineReader::nextNonEmpty()
+{
+    // Every CR and LF after a line's end ends an empty line, a LF after a CR included.
+    for (;;) {
+        if (at_ == buffer_.size() && !refill())
+            return std::nullopt;
+        while (at_ < buffer_.size() && (buffer_[at_] == '\r' || buffer_[at_] == '\n'))
+            ++at_;
+        if (at_ < buffer_.size())
+            break;
+    }
+    skipLineFeed_ = false;
+    return next();
+}
+
 bool FileLineReader::refill()
 {
     buffer_.resize(kPieceBytes);

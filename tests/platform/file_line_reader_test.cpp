@@ -44,6 +44,19 @@ TEST_P(FileLineReaderSplit, GivesTheLinesOfTheWholeText)
     EXPECT_EQ(linesReadFrom(folder.path() + "BUILD.BAT"), platform::splitLines(GetParam().content));
 }
 
+TEST_P(FileLineReaderSplit, PassesOverTheEmptyLinesOnRequest)
+{
+    const TempFolder folder;
+    folder.writeFile("build.bat", GetParam().content);
+    std::vector<std::string> expected = platform::splitLines(GetParam().content);
+    std::erase(expected, "");
+    platform::FileLineReader reader(folder.path() + "build.bat");
+    std::vector<std::string> lines;
+    while (const std::optional<std::string_view> line = reader.nextNonEmpty())
+        lines.emplace_back(*line);
+    EXPECT_EQ(lines, expected);
+}
+
 const std::string pieceOfLetters(kPieceBytes - 1, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"CrAtThePieceEnd", pieceOfLetters + "\rb"},
                     SplitCase{"LineOverSeveralPieces", std::string(3 * kPieceBytes + 5, 'y') + "\nb"},
                     SplitCase{"LongLastLineWithoutABreak", "a\n" + std::string(2 * kPieceBytes, 'z')},
-                    SplitCase{"BreakAsTheLastByteOfAPiece", std::string(kPieceBytes - 1, '\n') + "\n"}),
+                    SplitCase{"BreakAsTheLastByteOfAPiece", std::string(kPieceBytes - 1, '\n') + "\n"},
+                    SplitCase{"BreaksOverThePieceEnd", "a\r" + std::string(kPieceBytes, '\n') + "\r\nb\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FileLineReader, RefusesAMissingFileAndAFolder)
