@@ -52,7 +52,7 @@ struct TreeCopy {
             const std::string from = entry.path().string();
             const bool isFolder = entry.is_directory() && !entry.is_symlink();
             if (isFolder ? !wholeTree : !entry.is_regular_file())
-                continue;  // a link to a folder is no folder of the tree
+                continue;  // without /e only the files; a link to a folder is not followed
             const std::optional<std::string> to = entryIn(target, name);
             if (!to)
                 return false;
