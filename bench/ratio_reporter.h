@@ -1,6 +1,7 @@
 #pragma once
 // The console table of a benchmark run, followed by each named benchmark's real time over that of
-// a baseline benchmark of the same run (the medians, when the run repeats the benchmarks).
+// a baseline benchmark of the same run (the medians, when the run repeats the benchmarks), and
+// likewise each counter that both report, such as a peak memory.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -25,8 +26,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 time_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                for (const auto& [name, counter] : run.counters)
+                    counters_[run.run_name.function_name][name] = counter.value;
+            }
     }
 
     void Finalize() override
@@ -39,6 +43,12 @@ public:
             const auto compared = time_.find(name);
             if (compared != time_.end())
                 GetOutputStream() << name << ": " << compared->second / baseline->second << " x " << baseline_ << "\n";
+            for (const auto& [counter, value] : counters_[name]) {
+                const auto baselineValue = counters_[baseline_].find(counter);
+                if (baselineValue != counters_[baseline_].end())
+                    GetOutputStream() << name << " " << counter << ": " << value / baselineValue->second << " x "
+                                      << baseline_ << "\n";
+            }
         }
     }
 
@@ -46,6 +56,7 @@ private:
     std::string baseline_;
     std::vector<std::string> compared_;
     std::map<std::string, double> time_;
+    std::map<std::string, std::map<std::string, double>> counters_;
 };
 
 // The main of a benchmark program: runs its benchmarks and reports the ratios.

@@ -19,6 +19,8 @@ int removeFolder(const Word& name, bool wholeTree, bool quiet, Console& console)
         return console.fail(message::fileNotFound);
     if (!fs::is_directory(status))
         return console.fail("The directory name is invalid.");
+    if (platform::isHostOrDriveRoot(folder))
+        return console.fail(message::accessDenied);
     if (!wholeTree) {
         // A link to a folder goes, the folder it leads to stays.
         if (!fs::remove(folder, error))

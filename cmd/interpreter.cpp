@@ -4,9 +4,10 @@
 #include "cmd/command_table.h"
 #include "cmd/outside_program.h"
 #include "platform/ascii.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/file_line_reader.h"
 #include "platform/files.h"
-#include "platform/text_file.h"
 
 #include <charconv>
 
@@ -51,17 +52,19 @@ void Interpreter::runBatch(const std::string& path)
         exitCode_ = reportNotRecognized(path, console_);
         return;
     }
-    std::vector<std::string> lines;
+    // Line by line, as Windows reads a batch: a file of any length holds one line in memory, and
+    // the blank lines, which change nothing, cost next to nothing.
     try {
-        lines = platform::loadLines(path);
+        platform::FileLineReader batch(path);
+        while (!ended_) {
+            const std::optional<std::string_view> line = batch.nextNonEmpty();
+            if (!line)
+                return;
+            if (line->find_first_not_of(" \t") != std::string_view::npos)
+                runCommand(splitWords(platform::cp1252ToUtf8(std::string(*line))));
+        }
     } catch (const platform::Error& error) {
         exitCode_ = console_.fail(error.what());
-        return;
-    }
-    for (const std::string& line : lines) {
-        if (ended_)
-            return;
-        runCommand(splitWords(line));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -20,10 +21,17 @@ struct TreeCopy {
     bool wholeTree;
     int filesCopied = 0;
 
-    // The entry in target that name stands for, matched without regard to case.
-    static std::string entryIn(const std::string& targetFolder, const std::string& name)
+    // The entry in target that name stands for, matched without regard to case. A link found
+    // there is removed, so that the copy replaces it instead of writing where it leads.
+    std::optional<std::string> entryIn(const std::string& targetFolder, const std::string& name)
     {
-        return platform::hostPath(targetFolder + '/' + name);
+        const std::string entry = platform::hostPath(targetFolder + '/' + name);
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(entry, error)) && !fs::remove(entry, error)) {
+            console.fail("File creation error - " + shownPathOf(entry));
+            return std::nullopt;
+        }
+        return entry;
     }
 
     bool copyFile(const std::string& source, const std::string& target)
@@ -41,19 +49,15 @@ struct TreeCopy {
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(source, error)) {
             const std::string name = entry.path().filename().string();
-            // Wine shows a name with a leading "." as hidden, and xcopy leaves hidden files out.
-            if (name.front() == '.')
-                continue;
             const std::string from = entry.path().string();
-            const std::string to = entryIn(target, name);
-            if (entry.is_directory() && !entry.is_symlink()) {
-                if (!wholeTree)
-                    continue;
-                if (!makeFolder(to) || !copyFolder(from, to))
-                    return false;
-            } else if (entry.is_regular_file() && !copyFile(from, to)) {
+            const bool isFolder = entry.is_directory() && !entry.is_symlink();
+            if (isFolder ? !wholeTree : !entry.is_regular_file())
+                continue;  // without /e only the files; a link to a folder is not followed
+            const std::optional<std::string> to = entryIn(target, name);
+            if (!to)
                 return false;
-            }
+            if (isFolder ? !(makeFolder(*to) && copyFolder(from, *to)) : !copyFile(from, *to))
+                return false;
         }
         if (error)
             console.fail(message::accessDenied);
@@ -106,10 +110,13 @@ int copyTree(const Arguments& arguments, Console& console)
         return console.fail("Cannot perform a cyclic copy", initialisationError);
 
     TreeCopy copy{console, arguments.has('e')};
-    const bool copied = copy.makeFolder(target) &&
-                        (fs::is_directory(sourceStatus)
-                             ? copy.copyFolder(source, target)
-                             : copy.copyFile(source, TreeCopy::entryIn(target, fs::path(source).filename().string())));
+    const auto copyInto = [&]() {
+        if (fs::is_directory(sourceStatus))
+            return copy.copyFolder(source, target);
+        const std::optional<std::string> to = copy.entryIn(target, fs::path(source).filename().string());
+        return to && copy.copyFile(source, *to);
+    };
+    const bool copied = copy.makeFolder(target) && copyInto();
     console.say(std::to_string(copy.filesCopied) + " File(s) copied");
     return copied ? 0 : writeError;
 }

@@ -41,6 +41,18 @@ std::optional<std::string_view> FileLineReader::next()
     }
 }
 
+std::optional<std::string_view> FileLineReader::nextNonEmpty()
+{
+    for (;;) {
+        lines_.skipLineBreaks();
+        if (const std::optional<std::string_view> line = lines_.next())
+            return line;
+        if (atEnd_)
+            return std::nullopt;
+        readMore();
+    }
+}
+
 void FileLineReader::readMore()
 {
     buffer_.erase(0, complete_);

@@ -19,6 +19,9 @@ public:
     // FileOpenError when the disk fails.
     std::optional<std::string_view> next();
 
+    // The next line that is not empty, passing over a run of line breaks in one go.
+    std::optional<std::string_view> nextNonEmpty();
+
 private:
     void readMore();
 

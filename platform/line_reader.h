@@ -23,6 +23,9 @@ public:
         return line;
     }
 
+    // Passes over the line breaks that come next: the empty lines before the next line.
+    void skipLineBreaks() { rest_.remove_prefix(std::min(rest_.find_first_not_of("\r\n"), rest_.size())); }
+
 private:
     std::string_view rest_;
 };

@@ -186,6 +186,28 @@ std::vector<char> wineDrives()
     return drives;
 }
 
+bool isHostOrDriveRoot(const std::string& hostName)
+{
+    struct stat entry;
+    if (hostName.empty() || ::lstat(hostName.c_str(), &entry) != 0)
+        return false;
+    const auto isEntry = [&entry](const struct stat& other) {
+        return other.st_dev == entry.st_dev && other.st_ino == entry.st_ino;
+    };
+    struct stat root;
+    if (::stat("/", &root) == 0 && isEntry(root))
+        return true;
+    const std::string devices = winePrefix() + "/dosdevices/";
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const std::string drive = devices + letter + ':';
+        struct stat link, folder;
+        if ((::lstat(drive.c_str(), &link) == 0 && isEntry(link)) ||
+            (::stat(drive.c_str(), &folder) == 0 && isEntry(folder)))
+            return true;
+    }
+    return false;
+}
+
 std::string programFolder(const std::string& argv0)
 {
     std::string program = argv0.find('/') == std::string::npos ? searchPath(argv0) : argv0;

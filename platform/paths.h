@@ -43,6 +43,11 @@ std::vector<std::string> searchPathFolders();
 // The Wine prefix as a host path without closing "/": $WINEPREFIX, or ~/.wine when unset or empty.
 std::string winePrefix();
 
+// Whether a host path names a root that no command may remove: the host's root, the folder that
+// a drive of the Wine prefix leads to, or the drive's own link "dosdevices/x:" in the prefix;
+// under whatever name it is reached. A link elsewhere that leads to a root is no root itself.
+bool isHostOrDriveRoot(const std::string& hostName);
+
 // The Wine prefix's drives as upper-case letters in order: its dosdevices entries "x:" that lead
 // to a folder. None without a prefix.
 std::vector<char> wineDrives();

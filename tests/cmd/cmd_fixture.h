@@ -45,10 +45,12 @@ public:
           shownPath_(std::filesystem::canonical(work_.path()).string())
     {
         std::filesystem::create_directories(prefix_.path() + "dosdevices");
-        std::filesystem::create_directory_symlink(shownPath_, prefix_.path() + "dosdevices/w:");
+        std::filesystem::create_directory_symlink(shownPath_, driveLink());
     }
 
     const testing_support::TempFolder& folder() const { return work_; }
+    // The prefix's entry "dosdevices/w:", the link that makes the drive.
+    std::string driveLink() const { return prefix_.path() + "dosdevices/w:"; }
 
     void place(const Entries& entries) const
     {
@@ -60,11 +62,14 @@ public:
         }
     }
 
-    // The text with "{work}" replaced by the work folder's absolute path (no closing "/").
+    // The text with "{work}" replaced by the work folder's absolute path (no closing "/") and
+    // "{drive link}" by driveLink().
     std::string withWorkFolder(std::string text) const
     {
         for (std::size_t at; (at = text.find("{work}")) != std::string::npos;)
             text.replace(at, 6, shownPath_);
+        for (std::size_t at; (at = text.find("{drive link}")) != std::string::npos;)
+            text.replace(at, 12, driveLink());
         return text;
     }
 

@@ -55,7 +55,10 @@ const Entries staging = {
     {"G/tmpcreate/maps/paint.bmp", "paint"},
     {"G/tmpcreate/maps/deep/", ""},
     {"G/tmpcreate/maps/deep/inner.bmp", "inner"},
-    {"G/tmpcreate/.hidden", "hidden"},
+    {"G/tmpcreate/cars/", ""},
+    {"G/tmpcreate/cars/.Avant", "variant"},
+    {"G/tmpcreate/color/", ""},
+    {"G/tmpcreate/color/.green", "green"},
 };
 
 Entries with(Entries entries, const Entries& more)
@@ -87,7 +90,9 @@ const std::string accessDenied = "Access is denied.\n";
 INSTANTIATE_TEST_SUITE_P(
     Xcopy, Command,
     testing::Values(
-        CommandCase{"CopiesTheWholeTreeWithEmptyFoldersAndCreatesTheTarget",
+        // Names with a leading "." are plain names here: only a hidden attribute, which this
+        // host has not got, would leave them out.
+        CommandCase{"CopiesTheWholeTreeWithEmptyFoldersAndNamesWithALeadingDot",
                     staging,
                     {R"(xcopy "G\tmpcreate" "7-Zip\newcar\" /e)"},
                     0,
@@ -98,9 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"7-Zip/newcar/maps/", ""},
                                    {"7-Zip/newcar/maps/paint.bmp", "paint"},
                                    {"7-Zip/newcar/maps/deep/", ""},
-                                   {"7-Zip/newcar/maps/deep/inner.bmp", "inner"}}),
+                                   {"7-Zip/newcar/maps/deep/inner.bmp", "inner"},
+                                   {"7-Zip/newcar/cars/", ""},
+                                   {"7-Zip/newcar/cars/.Avant", "variant"},
+                                   {"7-Zip/newcar/color/", ""},
+                                   {"7-Zip/newcar/color/.green", "green"}}),
                     "",
-                    "3 File(s) copied\n"},
+                    "5 File(s) copied\n"},
         CommandCase{"WithoutETakesTheFilesOfTheFolderOnly",
                     staging,
                     {R"(XCOPY "G\tmpcreate" "out\")"},
@@ -357,6 +366,89 @@ TEST(Move, TakesAFileToAnotherFileSystem)
     EXPECT_EQ(elsewhere->entries(), (Entries{{"My Car.exe", "package"}}));
     EXPECT_NE(fs::status(elsewhere->path() + "My Car.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
 }
+
+struct TargetLinkCase {
+    std::string name;
+    std::string link;     // in the target folder "7-Zip/newcar/"
+    std::string leadsTo;  // below the folder "outside/" beside it
+};
+
+void PrintTo(const TargetLinkCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class XcopyOverALink : public testing::TestWithParam<TargetLinkCase> {};
+
+// A copy left in the 7-Zip folder by an earlier build may hold links: the copy replaces each
+// link by what it copies and leaves the place the link leads to as it was.
+TEST_P(XcopyOverALink, ReplacesTheLinkAndWritesNothingOutsideTheTarget)
+{
+    const TargetLinkCase& c = GetParam();
+    WorkFolder work;
+    const Entries outside = {{"outside/", ""},
+                             {"outside/maps/", ""},
+                             {"outside/maps/paint.bmp", "their paint"},
+                             {"outside/setup.ini", "their setup"}};
+    const Entries tree = {{"G/", ""},
+                          {"G/tmpcreate/", ""},
+                          {"G/tmpcreate/setup.ini", "car, modder, mail\r\n"},
+                          {"G/tmpcreate/maps/", ""},
+                          {"G/tmpcreate/maps/paint.bmp", "paint"}};
+    work.place(with(outside, tree));
+    const std::string target = work.folder().path() + "7-Zip/newcar/";
+    fs::create_directories(fs::path(target + c.link).parent_path());
+    fs::create_symlink(work.folder().path() + "outside/" + c.leadsTo, target + c.link);
+
+    const Outcome outcome = work.runLines({R"(xcopy "G\tmpcreate" "7-Zip\newcar\" /e)"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(work.folder().entries(), with(with(outside, tree), {{"7-Zip/", ""},
+                                                                  {"7-Zip/newcar/", ""},
+                                                                  {"7-Zip/newcar/setup.ini", "car, modder, mail\r\n"},
+                                                                  {"7-Zip/newcar/maps/", ""},
+                                                                  {"7-Zip/newcar/maps/paint.bmp", "paint"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, XcopyOverALink,
+                         testing::Values(TargetLinkCase{"AFolderLinkToAFolderOutside", "maps", "maps"},
+                                         TargetLinkCase{"AFileLinkToAFileOutside", "maps/paint.bmp", "maps/paint.bmp"},
+                                         TargetLinkCase{"AFileNameLinkToAFolderOutside", "setup.ini", "maps"}),
+                         cmd_testing::caseName);
+
+struct RootCase {
+    std::string name;
+    std::string line;  // "{work}" is the folder that the drive W: leads to
+};
+
+void PrintTo(const RootCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RmdirOfARoot : public testing::TestWithParam<RootCase> {};
+
+// Every spelling of the fake prefix's drive W:, which leads to the work folder; the host's root
+// is never tried here, whatever the code does.
+TEST_P(RmdirOfARoot, IsDeniedAndRemovesNothing)
+{
+    WorkFolder work;
+    work.place(staging);
+    const Outcome outcome = work.runLines({GetParam().line});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, accessDenied);
+    EXPECT_EQ(work.folder().entries(), staging);
+    EXPECT_TRUE(fs::is_symlink(work.driveLink()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, RmdirOfARoot,
+                         testing::Values(RootCase{"TheDrivesRoot", R"(rmdir /s /q W:\)"},
+                                         RootCase{"TheDriveAlone", R"(RMDIR W: /q /s)"},
+                                         RootCase{"AboveTheDrivesRoot", R"(rmdir "w:\..\.." /s /q)"},
+                                         RootCase{"TheDrivesRootWithoutS", R"(rmdir W:\)"},
+                                         RootCase{"TheFolderTheDriveLeadsTo", R"(rmdir "{work}" /s /q)"},
+                                         RootCase{"TheDrivesLinkInThePrefix", R"(rmdir "{drive link}" /s /q)"}),
+                         cmd_testing::caseName);
 
 // A link inside the tree is removed as a link: the folder it leads to keeps its files.
 TEST(Rmdir, NeverFollowsALink)

@@ -116,6 +116,45 @@ TEST(HostPath, CollapsesDotsByTheNamesAloneAndNeverAboveTheRoot)
     EXPECT_EQ(hostPath("x\\..\\..\\..\\Mafia"), "../../Mafia");
 }
 
+// Only looked at, never removed: the host's root is among the paths asked about.
+TEST(IsHostOrDriveRoot, TellsEveryNameOfARootFromTheFoldersBelowAndLinksElsewhere)
+{
+    TempFolder prefix;
+    prefix.writeFile("drive_c/Games/Mafia/setup.ini", "");
+    fs::create_directories(prefix.path() + "dosdevices/d:");
+    fs::create_directory_symlink("../drive_c", prefix.path() + "dosdevices/c:");
+    fs::create_directory_symlink("/", prefix.path() + "dosdevices/z:");
+    fs::create_directory_symlink(prefix.path() + "drive_c", prefix.path() + "link to drive c");
+    fs::create_directory_symlink("/", prefix.path() + "link to the root");
+    ScopedVariable winePrefix("WINEPREFIX", prefix.path());
+    struct RootCase {
+        std::string given;  // a path as a command gives it
+        bool isRoot;
+    };
+    const std::vector<RootCase> cases = {
+        {"\\", true},
+        {"/", true},
+        {"/../..", true},
+        {"C:\\", true},
+        {"C:", true},
+        {"c:\\..\\..", true},
+        {"D:\\.", true},
+        {"Z:\\", true},
+        {prefix.path() + "dosdevices/c:", true},
+        {prefix.path() + "drive_c", true},
+        {prefix.path() + "dosdevices/d:", true},
+        {"C:\\Games", false},
+        {prefix.path() + "drive_c/Games/Mafia", false},
+        {prefix.path() + "dosdevices", false},
+        {prefix.path() + "link to drive c", false},
+        {prefix.path() + "link to the root", false},
+        {"Q:\\", false},
+        {prefix.path() + "missing", false},
+    };
+    for (const RootCase& c : cases)
+        EXPECT_EQ(platform::isHostOrDriveRoot(hostPath(c.given)), c.isRoot) << c.given;
+}
+
 TEST(HostPath, TakesTheWinePrefixBelowHomeWhenNoneIsSet)
 {
     TempFolder home;

@@ -137,6 +137,20 @@ TEST_F(SetupPackageEndToEndTest, TheBuiltPackageExtractsItsTreeAndRunsTheInstall
     EXPECT_EQ(treeOf(TemporaryFolderWithBlanks::folder(), 1), temporaryBefore);
 }
 
+TEST_F(SetupPackageEndToEndTest, AColourAndAVariantNamedWithALeadingDotGoIntoThePackage)
+{
+    start();
+    fillEveryInput();
+    nameRow(form->ListBox4, 0, form->Button51, QStringLiteral(".Avant"));
+    nameRow(form->ListBox8, 0, form->Button58, QStringLiteral(".green"));
+    const platform::ProcessOutput run = platform::runCaptured({buildPackage()});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    const std::string tree = record.readFile("tree");
+    EXPECT_NE(tree.find("./cars/.Avant\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("./color/.green\n"), std::string::npos) << tree;
+}
+
 // The 7-Zip folder of a build that cannot make the package, as the modder would meet it: the
 // build is refused before the batch could move a file of the game or of 7-Zip.
 struct UnfitSevenZipFolderCase {
