@@ -63,6 +63,7 @@ private:
     std::vector<std::string> notInstalled_;
 };
 
+// The entry looked up for a row; a row beyond the catalogue leaves the one given.
 StockCarEntry lookedUp(int row, StockCarEntry entry)
 {
     stockcars::lookupStockCar(row, entry);
@@ -172,7 +173,7 @@ std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallStat
     const StockCarEntry soundsCar =
         choices.selectedStockCars.empty() ? car : lookedUp(choices.selectedStockCars.back(), car);
 
-    // A backup that fails must find every game file as it was.
+    // Every backup comes first, so that one that fails leaves every game file as it was.
     backUpGameFiles(choices, car, soundsCar, copier);
     copier.make("models");
     copier.make("maps");
