@@ -135,7 +135,7 @@ public:
     std::array<QString, texts::kSlotCount> slots_;
     carlist::CarList carList_;  // the rows that ListView1 shows
     int optionsFlag_ = 0;       // 1: "Fertigstellen" on page "Waehlen" leads to page "Advanced"
-    InstallState install_;      // the stock car entry and the maps files installed in this run
+    InstallState install_;      // the stock car entry and what the installs of this run put in place
     bool shownOnce_ = false;
 
     // The dialogs that the program creates after the wizard.

@@ -28,7 +28,7 @@ public:
     {
         const std::vector<std::string> idsBefore = carlist::idsOf(rows);
         for (int index : choices_.selectedStockCars) {
-            if (!lookUpCarRow(index))
+            if (!lookUpReplacedCar(index))
                 continue;
             carlist::nameFirstRowOfStockCar(rows, idsBefore, index, label(index), name_);
             writeMapsList(index);
@@ -38,19 +38,20 @@ public:
     void recordChosenCar(carlist::CarList& rows) const
     {
         const int index = choices_.chosenStockCar;
-        if (!lookUpCarRow(index))
+        if (!lookUpReplacedCar(index))
             return;
         writeMapsList(index);
         carlist::nameEveryRowOfStockCar(rows, index, label(index), name_);
     }
 
 private:
-    // Looks the stock car up, leaving the entry at it; true for a car row of the catalogue, the
-    // only kind of row recorded.
-    bool lookUpCarRow(int index) const
+    // Looks the stock car up, leaving the entry at it; true for a car row of the catalogue whose
+    // model file 1 the install replaced, the only kind of row recorded: the workbench's uninstall
+    // would delete the stock car's own model files for any other.
+    bool lookUpReplacedCar(int index) const
     {
         stockcars::lookupStockCar(index, state_.stockCar);
-        return index >= 0 && index < stockcars::kRowCount && !state_.stockCar.modelFile1.empty();
+        return index >= 0 && index < stockcars::kRowCount && modelReplaced(choices_, state_, state_.stockCar);
     }
 
     const std::string& label(int index) const { return labels_.at(static_cast<std::size_t>(index)); }

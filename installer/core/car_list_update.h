@@ -16,9 +16,10 @@ namespace installer {
 //   its ID (as text) takes the name, or a row is appended; then its maps list file is written;
 // - otherwise, for the chosen stock car when it is a car row: its maps list file is written; then
 //   every row with its ID (as a number) takes the name, or a row is appended.
-// A header row gets neither row nor maps list file. Each maps list file holds
-// state.installedMapsFiles. The car list file is written last and the rows written are returned;
-// the stock car entry is left at the last row looked up.
+// A stock car whose model file 1 no install of this run replaced (a header row among them) gets
+// neither row nor maps list file. Each maps list file holds state.installedMapsFiles. The car list
+// file is written last and the rows written are returned; the stock car entry is left at the last
+// row looked up.
 // Throws platform::InOutError for a folder that cannot be made, platform::FileCreateError for a
 // file that cannot be written, platform::ListIndexError for a row without an ID and (for the
 // chosen stock car) platform::ConvertError for an ID that is no number; what was written before

@@ -8,6 +8,7 @@
 #include "cardata/maps_list_file.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace installer {
@@ -19,7 +20,10 @@ constexpr const char* kBackupFolder = "install_backup";
 
 class CarFileCopier {
 public:
-    explicit CarFileCopier(const InstallChoices& choices) : choices_(choices) {}
+    CarFileCopier(const InstallChoices& choices, InstallState& state)
+        : choices_(choices), replaced_(state.replacedGameFiles)
+    {
+    }
 
     std::string package(const std::string& relativePath) const { return choices_.packageFolder + relativePath; }
 
@@ -31,16 +35,19 @@ public:
     {
         if (source.empty() || name.empty())
             return;
-        if (!platform::copyFile(source, game(folder + "\\" + name)) &&
-            std::find(notInstalled_.begin(), notInstalled_.end(), source) == notInstalled_.end())
+        const std::string target = game(folder + "\\" + name);
+        if (platform::copyFile(source, target))
+            replaced_.insert(platform::hostPath(target));
+        else if (std::find(notInstalled_.begin(), notInstalled_.end(), source) == notInstalled_.end())
             notInstalled_.push_back(source);
     }
 
-    // Keeps the game's folder\name in the backup folder; a stock car need not have the file.
+    // Keeps the game's folder\name in the backup folder; a stock car need not have the file, and
+    // one that an install of this run replaced is no longer the game's own.
     void backUp(const std::string& folder, const std::string& name) const
     {
         const std::string file = game(folder + "\\" + name);
-        if (name.empty() || !platform::fileExists(file))
+        if (name.empty() || !platform::fileExists(file) || replaced_.contains(platform::hostPath(file)))
             return;
         if (!platform::copyFile(file, game(std::string(kBackupFolder) + "\\" + name)))
             throw BackupError(platform::displayPath(file));
@@ -52,22 +59,50 @@ private:
     std::string game(const std::string& relativePath) const { return gamePath(choices_.gameFolder, relativePath); }
 
     const InstallChoices& choices_;
+    std::set<std::string>& replaced_;
     std::vector<std::string> notInstalled_;
 };
 
+// The entry looked up for a row; a row beyond the catalogue leaves the one given.
+StockCarEntry lookedUp(int row, StockCarEntry entry)
+{
+    stockcars::lookupStockCar(row, entry);
+    return entry;
+}
+
+// The model files of the chosen stock car, the sounds of the car that gets them and the tables
+// file, as the player asked.
+void backUpGameFiles(const InstallChoices& choices, const StockCarEntry& chosenCar, const StockCarEntry& soundsCar,
+                     const CarFileCopier& copier)
+{
+    if (!choices.backUpModels && !choices.backUpSounds && !choices.backUpTables)
+        return;
+    copier.make(kBackupFolder);
+    if (choices.backUpModels)
+        for (const std::string* model : {&chosenCar.modelFile1, &chosenCar.modelFile2, &chosenCar.damageModel})
+            copier.backUp("models", *model);
+    if (choices.backUpSounds)
+        for (const std::string& sound : stockcars::soundFiles(soundsCar))
+            copier.backUp("sounds", sound);
+    if (choices.backUpTables)
+        copier.backUp("tables", "vehicles.bin");
+}
+
+void copyModelFiles(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)
+{
+    copier.install(choices.sourceModel, "models", car.modelFile1);
+    copier.install(choices.sourceModel, "models", car.modelFile2);
+}
+
 void copyModels(const InstallChoices& choices, StockCarEntry& car, CarFileCopier& copier)
 {
-    if (choices.selectedStockCars.empty()) {
-        copier.install(choices.sourceModel, "models", car.modelFile1);
-    } else {
-        for (int row : choices.selectedStockCars) {
-            stockcars::lookupStockCar(row, car);  // a header row's names are empty: it gets nothing
-            copier.install(choices.sourceModel, "models", car.modelFile1);
-            copier.install(choices.sourceModel, "models", car.modelFile2);
-        }
+    if (choices.selectedStockCars.empty())
+        copyModelFiles(choices, car, copier);
+    for (int row : choices.selectedStockCars) {
+        stockcars::lookupStockCar(row, car);  // a header row's names are empty: it gets nothing
+        copyModelFiles(choices, car, copier);
     }
     // From here on the car is the chosen one, or the highest selected row.
-    copier.install(choices.sourceModel, "models", car.modelFile2);
     copier.install(choices.damageModelSource, "models", car.damageModel);
 }
 
@@ -92,33 +127,24 @@ void copyMapsFiles(const InstallChoices& choices, InstallState& state, CarFileCo
 
 void copySounds(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)
 {
+    if (!choices.installSounds)
+        return;
+    copier.make("sounds");
     const auto sounds = stockcars::soundFiles(car);
-    if (choices.backUpSounds) {
-        copier.make(kBackupFolder);
-        for (const std::string& sound : sounds)
-            copier.backUp("sounds", sound);
-    }
-    if (choices.installSounds) {
-        copier.make("sounds");
-        for (std::size_t sound = 0; sound < sounds.size(); ++sound) {
-            // The package brings the sounds it has; one it has not got is no failure.
-            const std::string source = copier.package(std::string("sounds\\") + kPackageSounds[sound]);
-            if (platform::fileExists(source))
-                copier.install(source, "sounds", sounds[sound]);
-        }
+    for (std::size_t sound = 0; sound < sounds.size(); ++sound) {
+        // The package brings the sounds it has; one it has not got is no failure.
+        const std::string source = copier.package(std::string("sounds\\") + kPackageSounds[sound]);
+        if (platform::fileExists(source))
+            copier.install(source, "sounds", sounds[sound]);
     }
 }
 
 void copyTablesFile(const InstallChoices& choices, CarFileCopier& copier)
 {
-    if (choices.backUpTables) {
-        copier.make(kBackupFolder);
-        copier.backUp("tables", "vehicles.bin");
-    }
-    if (choices.installTables) {
-        copier.make("tables");
-        copier.install(copier.package(kTablesFile), "tables", "vehicles.bin");
-    }
+    if (!choices.installTables)
+        return;
+    copier.make("tables");
+    copier.install(copier.package(kTablesFile), "tables", "vehicles.bin");
 }
 
 }  // namespace
@@ -139,17 +165,16 @@ void createGameFolder(const std::string& gameFolder)
 
 std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state)
 {
-    CarFileCopier copier(choices);
+    CarFileCopier copier(choices, state);
     StockCarEntry& car = state.stockCar;
     // The install starts from the stock car the list shows, also when an earlier install that
     // failed left the entry at its highest selected row.
     stockcars::lookupStockCar(choices.chosenStockCar, car);
+    const StockCarEntry soundsCar =
+        choices.selectedStockCars.empty() ? car : lookedUp(choices.selectedStockCars.back(), car);
 
-    if (choices.backUpModels) {
-        copier.make(kBackupFolder);
-        for (const std::string* model : {&car.modelFile1, &car.modelFile2, &car.damageModel})
-            copier.backUp("models", *model);
-    }
+    // Every backup comes first, so that one that fails leaves every game file as it was.
+    backUpGameFiles(choices, car, soundsCar, copier);
     copier.make("models");
     copier.make("maps");
     copyModels(choices, car, copier);
@@ -157,6 +182,12 @@ std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallStat
     copySounds(choices, car, copier);
     copyTablesFile(choices, copier);
     return std::move(copier).notInstalled();
+}
+
+bool modelReplaced(const InstallChoices& choices, const InstallState& state, const StockCarEntry& car)
+{
+    return !car.modelFile1.empty() && state.replacedGameFiles.contains(platform::hostPath(
+                                          gamePath(choices.gameFolder, "models\\" + car.modelFile1)));
 }
 
 }  // namespace installer

@@ -5,6 +5,7 @@
 #include "cardata/language.h"
 #include "cardata/stock_car_catalogue.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct InstallState {
     // The name of every maps file that the installs of this run put into "maps", in order; the car
     // list update writes it as each recorded stock car's maps list file.
     std::vector<std::string> installedMapsFiles = {};
+    // Every game file, as a host path, that the installs of this run put a package file over. An
+    // install started again after a failure backs none of them up, since they no longer hold the
+    // game's own files; the car list update records only the stock cars whose model file 1 is here.
+    std::set<std::string> replacedGameFiles = {};
 };
 
 // A game file that the player asked to keep could not be saved into "install_backup"; the
@@ -69,17 +74,22 @@ bool hasAllInformation(const InstallChoices& choices);
 // platform::InOutError when a folder cannot be created (the folders made before stay).
 void createGameFolder(const std::string& gameFolder);
 
-// Copies the car into the game folder, overwriting, in this order: the model backup; the model
-// over the model files of the chosen stock car, or of every selected car row (the damage model
-// and the sounds then go to the highest selected row only); the damage model; the maps files;
-// the chosen colour over the paint file; the sound backup and the sounds; the tables backup and
-// the tables file. A maps file name that is no bare file name is neither copied nor listed.
+// Copies the car into the game folder, overwriting. First come the backups asked for: the model
+// files of the chosen stock car, the sounds that the install replaces and the tables file; a game
+// file that an earlier install of this run replaced is not backed up again. Then, in this order:
+// the model over the model files of the chosen stock car, or of every selected car row (the damage
+// model and the sounds then go to the highest selected row only); the damage model; the maps
+// files; the chosen colour over the paint file; the sounds; the tables file. A maps file name that
+// is no bare file name is neither copied nor listed.
 // Returns the full path of every package file that the player's choices name and that could not
 // be installed (missing from the package, or its copy failed), once each in the order of the
 // failures. A file of a kind that the stock car has not got is not copied, nor a package sound that
 // the package has not got, and neither is a failure.
-// Throws BackupError when a backup fails and platform::InOutError when a folder cannot be made;
-// the copies made before stay.
+// Throws BackupError when a backup fails, before any game file is overwritten, and
+// platform::InOutError when a folder cannot be made; the copies made before stay.
 std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state);
+
+// An install of this run put the model over the car's model file 1 in the game folder.
+bool modelReplaced(const InstallChoices& choices, const InstallState& state, const stockcars::StockCarEntry& car);
 
 }  // namespace installer

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 namespace {
 
 using carlist::CarListRow;
@@ -307,30 +309,73 @@ TEST_F(InstallPageTest, PageFertigNamesWhatWasNotInstalledInTheChosenLanguage)
     EXPECT_THAT(carListFile(), ElementsAre(CarListRow{"Coupe", {"Velmo Speedster (silver)", "88"}, 0}));
 }
 
-TEST_F(InstallPageTest, ABackupThatFailsStopsTheInstallAndItCanBeStartedAgain)
+TEST_F(InstallPageTest, APackageWithoutItsModelRecordsNoStockCar)
 {
-    std::filesystem::create_directories(game.path() + "install_backup/speedster00.4ds");
+    std::filesystem::remove(package.path() + "models/coupe00.4ds");
+    startOnChoicePage();
+    choose(88);
+    form().Button8->click();
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
+    EXPECT_EQ(form().Label14->text(), QStringLiteral("models/coupe00.4ds"));
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
+    EXPECT_THAT(carListFile(), testing::IsEmpty());
+    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
+    EXPECT_EQ(form().ListView1->rowCount(), 0);
+}
+
+// A backup that cannot be written: the model backup chosen on page "Waehlen", or the sound backup
+// ticked beside it on page "Advanced".
+struct FailedBackupCase {
+    const char* name;
+    const char* blockedBackup;  // made a folder, so that the backup cannot be written
+    const char* keptFile;       // the game file that the backup was to save
+    bool withSounds;
+};
+
+void PrintTo(const FailedBackupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailedBackupPageTest : public InstallPageTest, public testing::WithParamInterface<FailedBackupCase> {};
+
+TEST_P(FailedBackupPageTest, StopsTheInstallBeforeAnyCopyAndTheNextTryKeepsTheStockFiles)
+{
+    package.writeFile("sounds/horn.wav", "package horn");
+    std::filesystem::create_directories(game.path() + GetParam().blockedBackup);
     startOnChoicePage();
     choose(88);
     form().RadioButton4->setChecked(true);
-    dialogs->expect(BoxKind::Message);
     form().Button8->click();
+    ASSERT_EQ(form().shownPage(), QStringLiteral("Advanced"));
+    form().CheckBox1->setChecked(GetParam().withSounds);
+    form().CheckBox2->setChecked(GetParam().withSounds);
+    dialogs->expect(BoxKind::Message);
+    form().Button18->click();
 
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text,
               QStringLiteral("Diese Datei konnte nicht gesichert werden. Die Installation wurde abgebrochen, bevor sie "
                              "\u00FCberschrieben wurde:\n") +
-                  QString::fromStdString(game.path() + "models/speedster00.4ds"));
-    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+                  QString::fromStdString(game.path() + GetParam().keptFile));
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Advanced"));
     EXPECT_EQ(game.readFile("models/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"), GameFolder::stockContent("horn9.wav"));
+    EXPECT_FALSE(game.exists("maps/coupe_paint.bmp"));
     EXPECT_FALSE(game.exists("tolvane/cars/carlist.sav"));
 
-    std::filesystem::remove(game.path() + "install_backup/speedster00.4ds");
-    form().Button8->click();
+    std::filesystem::remove(game.path() + GetParam().blockedBackup);
+    form().Button18->click();
     EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
     EXPECT_EQ(game.readFile("install_backup/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
     EXPECT_EQ(game.readFile("models/speedster00.4ds"), installed("models/coupe00.4ds"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, FailedBackupPageTest,
+    testing::Values(FailedBackupCase{"Model", "install_backup/speedster00.4ds", "models/speedster00.4ds", false},
+                    FailedBackupCase{"Sound", "install_backup/horn9.wav", "sounds/horn9.wav", true}),
+    [](const testing::TestParamInfo<FailedBackupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InstallPageTest, ACarListFileThatIsNoListViewFileIsReportedAndWrittenAnew)
 {

@@ -33,8 +33,6 @@ const CarListRow kRow1{"Speedster GT", {"Bolt Ace Coupe (blau)", "1"}, 0};
 
 class CarListUpdateTest : public testing::Test {
 protected:
-    CarListUpdateTest() { state.installedMapsFiles = {"paint.bmp", "wheel.tga"}; }
-
     InstallChoices onto(int chosenStockCar, std::vector<int> selectedStockCars = {}) const
     {
         InstallChoices choices = package.choices(game.path());
@@ -43,8 +41,10 @@ protected:
         return choices;
     }
 
-    CarList record(const InstallChoices& choices)
+    // The install and the car list update after it, as "Fertigstellen" runs them.
+    CarList installAndRecord(const InstallChoices& choices)
     {
+        installer::copyCarFiles(choices, state);
         return recordSwappedCars(choices, state, [this](const std::string& message) { shown.push_back(message); });
     }
 
@@ -65,7 +65,7 @@ protected:
 TEST_F(CarListUpdateTest, AGameFolderWithoutWorkingFolderGetsItAndACarListOfTheNewRows)
 {
     game.removeWorkingFolder();
-    EXPECT_THAT(record(onto(88)), ElementsAre(kRow88));
+    EXPECT_THAT(installAndRecord(onto(88)), ElementsAre(kRow88));
     EXPECT_THAT(carListFile(), ElementsAre(kRow88));
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\nwheel.tga\r\n");
     EXPECT_THAT(shown, IsEmpty());
@@ -74,7 +74,9 @@ TEST_F(CarListUpdateTest, AGameFolderWithoutWorkingFolderGetsItAndACarListOfTheN
     other.removeWorkingFolder();
     InstallChoices choices = package.choices(other.path());
     choices.selectedStockCars = {1, 88};
-    EXPECT_THAT(recordSwappedCars(choices, state, {}), ElementsAre(kRow1, kRow88));
+    InstallState otherRun;
+    installer::copyCarFiles(choices, otherRun);
+    EXPECT_THAT(recordSwappedCars(choices, otherRun, {}), ElementsAre(kRow1, kRow88));
     EXPECT_EQ(other.readFile("tolvane/cars/1.txt"), "paint.bmp\r\nwheel.tga\r\n");
     EXPECT_EQ(other.readFile("tolvane/cars/88.txt"), "paint.bmp\r\nwheel.tga\r\n");
 }
@@ -83,7 +85,7 @@ TEST_F(CarListUpdateTest, TheRowsOfTheFileStayInTheirOrderAndTheNewOnesFollow)
 {
     const CarListRow row200{"Unknown", {"", "200"}, 3};
     writeCarList({kRow5, row200});
-    EXPECT_THAT(record(onto(-1, {1, 88})), ElementsAre(kRow5, row200, kRow1, kRow88));
+    EXPECT_THAT(installAndRecord(onto(-1, {1, 88})), ElementsAre(kRow5, row200, kRow1, kRow88));
     EXPECT_THAT(carListFile(), ElementsAre(kRow5, row200, kRow1, kRow88));
 }
 
@@ -92,41 +94,98 @@ TEST_F(CarListUpdateTest, TheRowsTakeTheCarNameOrNoNameAndTheLabelsOfTheWizardsL
     InstallChoices choices = onto(88);
     choices.carName = "";
     choices.language = languages::Language::English;
-    EXPECT_THAT(record(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0}));
+    EXPECT_THAT(installAndRecord(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0}));
 
     choices.carName = "---";
     choices.chosenStockCar = -1;
     choices.selectedStockCars = {1};
-    EXPECT_THAT(record(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0},
-                                             CarListRow{"---", {"Bolt Ace Coupe (blue)", "1"}, 0}));
+    EXPECT_THAT(installAndRecord(choices), ElementsAre(CarListRow{"(no name)", {"Velmo Speedster (silver)", "88"}, 0},
+                                                       CarListRow{"---", {"Bolt Ace Coupe (blue)", "1"}, 0}));
 }
 
 TEST_F(CarListUpdateTest, InstallingAgainRenamesTheRowInPlaceAndReplacesItsMapsList)
 {
     writeCarList({kRow5, {"First car", {"Velmo Speedster (silber)", "88"}, 0}, kRow1});
     game.writeFile("tolvane/cars/88.txt", "first.bmp\r\n");
-    state.installedMapsFiles = {"second.bmp"};
-    EXPECT_THAT(record(onto(88)), ElementsAre(kRow5, kRow88, kRow1));
+    InstallChoices choices = onto(88);
+    choices.mapsFiles = {"second.bmp"};
+    EXPECT_THAT(installAndRecord(choices), ElementsAre(kRow5, kRow88, kRow1));
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "second.bmp\r\n");
 }
 
 TEST_F(CarListUpdateTest, HeaderRowsGetNeitherRowNorMapsListFile)
 {
-    EXPECT_THAT(record(onto(-1, {1, 5, 31})),
+    EXPECT_THAT(installAndRecord(onto(-1, {1, 5, 31})),
                 ElementsAre(kRow1, CarListRow{"Speedster GT", {"Bolt Ace Coupe (rot)", "5"}, 0}));
     EXPECT_THAT(game.namesIn("tolvane/cars"), ElementsAre("1.txt", "5.txt", "carlist.sav"));
     EXPECT_TRUE(state.stockCar.modelFile1.empty());  // left at the last row looked up
 
     writeCarList({kRow5});
-    EXPECT_THAT(record(onto(31)), ElementsAre(kRow5));
+    EXPECT_THAT(installAndRecord(onto(31)), ElementsAre(kRow5));
     EXPECT_THAT(carListFile(), ElementsAre(kRow5));
     EXPECT_FALSE(game.exists("tolvane/cars/31.txt"));
 }
 
+// A stock car is recorded only when the model went over its model file 1: for any other, the
+// workbench's uninstall would delete the stock car's own model files.
+struct ModelCase {
+    const char* name;
+    int chosenStockCar;
+    std::vector<int> selectedStockCars;
+    bool packageHasModel;
+    const char* blockedModelFile;  // made a folder, so that the model cannot go over it; "" for none
+    CarList rows;                  // the car list afterwards
+    std::vector<std::string> carsFolder;
+};
+
+void PrintTo(const ModelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const CarListRow kFirstCar88{"First car", {"Velmo Speedster (silber)", "88"}, 0};
+
+class ReplacedModelTest : public CarListUpdateTest, public testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ReplacedModelTest, AStockCarIsRecordedOnlyWhenItsModelFile1WasReplaced)
+{
+    writeCarList({kRow5, kFirstCar88});
+    if (!GetParam().packageHasModel)
+        fs::remove(package.path() + "models/new.4ds");
+    if (*GetParam().blockedModelFile)
+        fs::create_directories(game.path() + GetParam().blockedModelFile);
+
+    EXPECT_EQ(installAndRecord(onto(GetParam().chosenStockCar, GetParam().selectedStockCars)), GetParam().rows);
+    EXPECT_EQ(carListFile(), GetParam().rows);
+    EXPECT_EQ(game.namesIn("tolvane/cars"), GetParam().carsFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ReplacedModelTest,
+    testing::Values(
+        ModelCase{"ChosenCarWithoutThePackagesModel", 88, {}, false, "", {kRow5, kFirstCar88}, {"carlist.sav"}},
+        ModelCase{"SelectedRowsWithoutThePackagesModel", -1, {1, 88}, false, "", {kRow5, kFirstCar88}, {"carlist.sav"}},
+        ModelCase{"ASelectedRowWhoseModelFile1IsAFolder",
+                  -1,
+                  {1, 88},
+                  true,
+                  "models/fordtco00.4ds",
+                  {kRow5, kRow88},
+                  {"88.txt", "carlist.sav"}},
+        ModelCase{"OnlyModelFile2IsAFolder",
+                  88,
+                  {},
+                  true,
+                  "models/speedster10.4ds",
+                  {kRow5, kRow88},
+                  {"88.txt", "carlist.sav"}}),
+    [](const testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CarListUpdateTest, APackageWithoutMapsFilesWritesEmptyMapsLists)
 {
-    state.installedMapsFiles = {};
-    record(onto(-1, {1, 88}));
+    InstallChoices choices = onto(-1, {1, 88});
+    choices.mapsFiles = {};
+    installAndRecord(choices);
     EXPECT_EQ(game.readFile("tolvane/cars/1.txt"), "");
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "");
 }
@@ -147,7 +206,7 @@ class TwinRowsTest : public CarListUpdateTest, public testing::WithParamInterfac
 TEST_P(TwinRowsTest, TheOneCarPathRenamesEveryRowOfTheStockCarTheOtherTheFirst)
 {
     writeCarList({{"First", {"Bolt Ace Forder (dunkelblau)", "7"}, 0}, kRow5, {"Second", {"", "7"}, 0}});
-    const CarList rows = record(onto(7, GetParam().selectedStockCars));
+    const CarList rows = installAndRecord(onto(7, GetParam().selectedStockCars));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].caption, "Speedster GT");
     EXPECT_EQ(rows[1], kRow5);
@@ -163,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TwinRowsTest,
 TEST_F(CarListUpdateTest, ACarListFileThatIsNoListViewFileIsReportedAndWrittenAnew)
 {
     game.writeFile(kCarListFile, "lvf and more");
-    EXPECT_THAT(record(onto(88)), ElementsAre(kRow88));
+    EXPECT_THAT(installAndRecord(onto(88)), ElementsAre(kRow88));
     EXPECT_THAT(shown, ElementsAre("\"carlist.sav\" is not a ListView file!"));
     EXPECT_THAT(carListFile(), ElementsAre(kRow88));
 }
@@ -172,11 +231,11 @@ TEST_F(CarListUpdateTest, ARowWithoutIdEndsTheSeveralCarPathBeforeAnyFileAndTheO
 {
     const CarList broken{kRow5, {"No ID", {"label only"}, 0}};
     writeCarList(broken);
-    EXPECT_THROW(record(onto(-1, {88})), platform::ListIndexError);
+    EXPECT_THROW(installAndRecord(onto(-1, {88})), platform::ListIndexError);
     EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
     EXPECT_EQ(carListFile(), broken);
 
-    EXPECT_THROW(record(onto(88)), platform::ListIndexError);
+    EXPECT_THROW(installAndRecord(onto(88)), platform::ListIndexError);
     EXPECT_TRUE(game.exists("tolvane/cars/88.txt"));
     EXPECT_EQ(carListFile(), broken);
 }
@@ -185,18 +244,18 @@ TEST_F(CarListUpdateTest, AnIdThatIsNoNumberEndsOnlyTheOneCarPath)
 {
     const CarListRow foreign{"Foreign", {"", "abc"}, 0};
     writeCarList({foreign});
-    EXPECT_THROW(record(onto(88)), platform::ConvertError);
+    EXPECT_THROW(installAndRecord(onto(88)), platform::ConvertError);
     EXPECT_TRUE(game.exists("tolvane/cars/88.txt"));
     EXPECT_THAT(carListFile(), ElementsAre(foreign));
 
-    EXPECT_THAT(record(onto(-1, {88})), ElementsAre(foreign, kRow88));
+    EXPECT_THAT(installAndRecord(onto(-1, {88})), ElementsAre(foreign, kRow88));
 }
 
 TEST_F(CarListUpdateTest, ACarListFolderThatCannotBeMadeWritesNothing)
 {
     game.removeWorkingFolder();
     game.writeFile("tolvane", "a file where the working folder belongs");
-    EXPECT_THROW(record(onto(88)), platform::InOutError);
+    EXPECT_THROW(installAndRecord(onto(88)), platform::InOutError);
     EXPECT_EQ(game.readFile("tolvane"), "a file where the working folder belongs");
 }
 
@@ -204,7 +263,7 @@ TEST_F(CarListUpdateTest, AMapsListFileThatCannotBeWrittenLeavesTheCarListFileAl
 {
     writeCarList({kRow5});
     fs::create_directories(game.path() + "tolvane/cars/88.txt");
-    EXPECT_THROW(record(onto(-1, {1, 88})), platform::FileCreateError);
+    EXPECT_THROW(installAndRecord(onto(-1, {1, 88})), platform::FileCreateError);
     EXPECT_TRUE(game.exists("tolvane/cars/1.txt"));
     EXPECT_THAT(carListFile(), ElementsAre(kRow5));
 }
@@ -216,7 +275,7 @@ TEST_F(CarListUpdateTest, ACarListWhoseNamesDifferInCaseIsUpdatedInPlace)
     game.writeFile("TOLVANE/CARS/88.TXT", "old.bmp\r\n");
     InstallChoices choices = onto(88);
     choices.gameFolder.pop_back();  // typed without the closing separator
-    EXPECT_THAT(record(choices), ElementsAre(kRow5, kRow88));
+    EXPECT_THAT(installAndRecord(choices), ElementsAre(kRow5, kRow88));
 
     EXPECT_FALSE(game.exists("tolvane"));
     EXPECT_THAT(game.namesIn("TOLVANE/CARS"), ElementsAre("88.TXT", "CARLIST.SAV"));
@@ -229,9 +288,7 @@ TEST_F(CarListUpdateTest, TheWorkbenchUninstallsWhatTheInstallRecorded)
 {
     game.addStockCar(88);
     game.writeFile("maps/stock.bmp", "stock maps file");
-    const InstallChoices choices = onto(88);
-    ASSERT_THAT(installer::copyCarFiles(choices, state), IsEmpty());
-    record(choices);
+    installAndRecord(onto(88));
 
     workbench::uninstallCar(game.path(), carlist::idOf(carListFile().at(0)), {});
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -44,6 +45,14 @@ protected:
 
     std::string installed(const std::string& packageFile) const { return PackageFolder::content(packageFile); }
     std::string stock(const std::string& gameFile) const { return GameFolder::stockContent(gameFile); }
+
+    // Every entry of the game folder but the backups.
+    std::map<std::string, std::string> gameFilesOutsideTheBackup() const
+    {
+        std::map<std::string, std::string> files = game.entries();
+        std::erase_if(files, [](const auto& entry) { return entry.first.starts_with("install_backup/"); });
+        return files;
+    }
 
     GameFolder game;
     PackageFolder package;
@@ -139,10 +148,32 @@ TEST_F(InstallTest, ASecondInstallWithTheModelBackupKeepsWhatTheFirstPutInPlace)
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
     EXPECT_EQ(game.readFile("install_backup/fordtco00.4ds"), stock("fordtco00.4ds"));
 
-    EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
+    InstallState secondRun;
+    EXPECT_THAT(copyCarFiles(choices, secondRun), IsEmpty());
     EXPECT_EQ(game.readFile("install_backup/fordtco00.4ds"), installed("models/new.4ds"));
     EXPECT_EQ(game.readFile("install_backup/fordTrun.4ds"), installed("models/newcrash.4ds"));
-    EXPECT_THAT(state.installedMapsFiles, ElementsAre("paint.bmp", "wheel.tga", "paint.bmp", "wheel.tga"));
+}
+
+TEST_F(InstallTest, AnInstallStartedAgainAfterItsCopiesKeepsTheBackupOfTheStockFiles)
+{
+    package.add("tables/vehicles.bin");
+    game.writeFile("tables", "a file where the folder belongs");
+    InstallChoices choices = onto(88);
+    choices.backUpModels = true;
+    choices.installTables = true;
+    EXPECT_THROW(copyCarFiles(choices, state), platform::InOutError);
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), installed("models/new.4ds"));
+
+    fs::remove(game.path() + "tables");
+    EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
+    // Once more, as after a car list update that failed.
+    EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
+
+    for (const char* model : {"speedster00.4ds", "speedster10.4ds", "speedster.4ds"})
+        EXPECT_EQ(game.readFile(std::string("install_backup/") + model), stock(model)) << model;
+    EXPECT_EQ(game.readFile("tables/vehicles.bin"), installed("tables/vehicles.bin"));
+    EXPECT_THAT(state.installedMapsFiles,
+                ElementsAre("paint.bmp", "wheel.tga", "paint.bmp", "wheel.tga", "paint.bmp", "wheel.tga"));
 }
 
 TEST_F(InstallTest, AHeaderRowChosenGetsNoModelDamageModelOrSoundsYetTheMapsAndTablesFilesGoIn)
@@ -341,7 +372,7 @@ void PrintTo(const FailedBackupCase& c, std::ostream* out)
 
 class FailedBackupTest : public InstallTest, public testing::WithParamInterface<FailedBackupCase> {};
 
-TEST_P(FailedBackupTest, StopsTheInstallBeforeTheFileItWasToSaveIsOverwritten)
+TEST_P(FailedBackupTest, StopsTheInstallBeforeAnyGameFileIsOverwrittenAndTheNextKeepsTheStockFiles)
 {
     game.addTablesFile(stock("vehicles.bin"));
     package.add("sounds/horn.wav");
@@ -350,6 +381,7 @@ TEST_P(FailedBackupTest, StopsTheInstallBeforeTheFileItWasToSaveIsOverwritten)
     InstallChoices choices = onto(88);
     choices.backUpModels = choices.backUpSounds = choices.backUpTables = true;
     choices.installSounds = choices.installTables = true;
+    const auto gameFilesBefore = gameFilesOutsideTheBackup();
 
     try {
         copyCarFiles(choices, state);
@@ -358,7 +390,16 @@ TEST_P(FailedBackupTest, StopsTheInstallBeforeTheFileItWasToSaveIsOverwritten)
         EXPECT_EQ(error.file(), game.path() + GetParam().keptFile);
         EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().keptFile));
     }
-    EXPECT_EQ(game.readFile(GetParam().keptFile), stock(fs::path(GetParam().keptFile).filename().string()));
+    EXPECT_EQ(gameFilesOutsideTheBackup(), gameFilesBefore);
+    EXPECT_THAT(state.installedMapsFiles, IsEmpty());
+
+    // "Fertigstellen" again, once the backup can be written.
+    fs::remove(game.path() + GetParam().blockedBackup);
+    EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
+    for (const char* file : {"speedster00.4ds", "speedster10.4ds", "speedster.4ds", "horn9.wav", "vehicles.bin"})
+        EXPECT_EQ(game.readFile(std::string("install_backup/") + file), stock(file)) << file;
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), installed("models/new.4ds"));
+    EXPECT_EQ(game.readFile("sounds/horn9.wav"), installed("sounds/horn.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,17 +408,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedBackupCase{"Sound", "install_backup/horn9.wav", "sounds/horn9.wav"},
                     FailedBackupCase{"Tables", "install_backup/vehicles.bin", "tables/vehicles.bin"}),
     [](const testing::TestParamInfo<FailedBackupCase>& info) { return std::string(info.param.name); });
-
-TEST_F(InstallTest, AFailedModelBackupInstallsNothing)
-{
-    fs::create_directories(game.path() + "install_backup/speedster00.4ds");
-    InstallChoices choices = onto(88);
-    choices.backUpModels = true;
-    EXPECT_THROW(copyCarFiles(choices, state), BackupError);
-    EXPECT_EQ(game.readFile("models/speedster10.4ds"), stock("speedster10.4ds"));
-    EXPECT_FALSE(game.exists("maps/paint.bmp"));
-    EXPECT_THAT(state.installedMapsFiles, IsEmpty());
-}
 
 TEST_F(InstallTest, AFolderThatCannotBeMadeEndsTheInstallAndTheNextRunListsTheMapsFilesAgain)
 {
@@ -436,8 +466,7 @@ TEST(InstallLetterCase, GameFilesWhoseNamesDifferInCaseAreOverwrittenInPlace)
 
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
 
-    EXPECT_THAT(game.namesIn(""),
-                ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables"));
+    EXPECT_THAT(game.namesIn(""), ElementsAre("Install_Backup", "MODELS", "Maps", "SOUNDS", "Tables"));
     EXPECT_THAT(game.namesIn("MODELS"), ElementsAre("SPEEDSTER.4DS", "SPEEDSTER00.4DS", "Speedster10.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER00.4DS"), PackageFolder::content("models/new.4ds"));
     EXPECT_EQ(game.readFile("MODELS/SPEEDSTER.4DS"), PackageFolder::content("models/newcrash.4ds"));
