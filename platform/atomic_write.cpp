@@ -28,7 +28,7 @@ std::string replacedFile(const std::string& hostName)
 
 }  // namespace
 
-void replaceFileContents(const std::string& path, const std::string& bytes)
+FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
 {
     const std::string target = replacedFile(hostPath(path));
     struct stat old;
@@ -39,29 +39,40 @@ void replaceFileContents(const std::string& path, const std::string& bytes)
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.
     const bool permissionsKept = !replacing || (file.ok() && ::fchmod(file.descriptor(), old.st_mode & 07777) == 0);
-    if (!file.ok() || !permissionsKept || !file.write(bytes) || !file.commit())
+    // Taken once the last byte is written: renaming the file changes neither its inode nor its
+    // time of last write.
+    struct stat written;
+    if (!file.ok() || !permissionsKept || !file.write(bytes) || ::fstat(file.descriptor(), &written) != 0 ||
+        !file.commit())
         throw FileCreateError(displayPath(path));
+    return stampOf(written);
 }
 
-std::string readFileContents(const std::string& path)
+StampedContents readStampedFile(const std::string& path)
 {
     struct stat info;
     const UniqueFd file = openPlainFile(hostPath(path), info);
     if (!file)
         throw FileOpenError(displayPath(path));
-    std::string bytes;
+    StampedContents contents{.bytes = {}, .stamp = stampOf(info)};
+    std::string& bytes = contents.bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
         if (count == 0)
-            return bytes;
+            return contents;
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             throw FileOpenError(displayPath(path));  // the disk failed
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+std::string readFileContents(const std::string& path)
+{
+    return readStampedFile(path).bytes;
 }
 
 }  // namespace platform
