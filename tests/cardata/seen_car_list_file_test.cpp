@@ -36,6 +36,11 @@ struct ChangeCase {
     bool changed;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ChangeTest : public SeenCarListFileTest, public testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangeTest, TellsWhetherTheFileIsStillTheOneLastReadOrWritten)
@@ -83,6 +88,11 @@ struct DamagedCase {
     std::string after;   // what another writer leaves before the save ("": nothing)
     std::string kept;    // the ".damaged" file after the save ("": none)
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class KeepDamagedTest : public SeenCarListFileTest, public testing::WithParamInterface<DamagedCase> {};
 

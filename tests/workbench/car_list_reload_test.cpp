@@ -72,6 +72,11 @@ struct AfterInstallCase {
     std::vector<std::string> savedCars;
 };
 
+void PrintTo(const AfterInstallCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AfterInstallTest : public CarListReloadTest, public testing::WithParamInterface<AfterInstallCase> {
 public:
     void activate()

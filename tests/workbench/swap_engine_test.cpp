@@ -274,6 +274,11 @@ struct FailedCopyCase {
     bool recorded;  // a car list row, the maps list file and the name box
 };
 
+void PrintTo(const FailedCopyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FailedCopyTest : public SwapEngineTest, public testing::WithParamInterface<FailedCopyCase> {};
 
 TEST_P(FailedCopyTest, IsReportedInsteadOfTheSuccessAndOnlyACarWhoseModelWentInIsRecorded)
