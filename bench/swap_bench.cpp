@@ -83,7 +83,7 @@ void swapCopyRoutine(benchmark::State& state)
 {
     const SwapFixture& swap = fixture();
     for (auto _ : state)
-        if (!workbench::copySwapFiles(swap.game(), swap.sources(), swap.targets()).empty())
+        if (!workbench::copySwapFiles(swap.game(), swap.sources(), swap.targets()).failedSources.empty())
             state.SkipWithError("a copy failed");
 }
 

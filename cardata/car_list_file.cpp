@@ -205,9 +205,14 @@ std::string serializeCarList(const CarList& rows)
 
 void saveCarList(const std::string& path, const CarList& rows)
 {
-    const std::string bytes = serializeCarList(rows);
-    keepIfDamaged(path);
-    platform::replaceFileContents(path, bytes);
+    replaceCarListFile(path, serializeCarList(rows), OverwrittenFile::Unknown);
+}
+
+platform::FileStamp replaceCarListFile(const std::string& path, const std::string& bytes, OverwrittenFile overwritten)
+{
+    if (overwritten == OverwrittenFile::Unknown)
+        keepIfDamaged(path);
+    return platform::replaceFileContents(path, bytes);
 }
 
 const std::string& idOf(const CarListRow& row)

@@ -2,6 +2,7 @@
 // The car list file "tolvane\cars\carlist.sav": the ListView file format, magic "LVF".
 // Both programs read and write it through these two functions.
 #include "platform/errors.h"
+#include "platform/file_stamp.h"
 
 #include <cstdint>
 #include <optional>
@@ -67,6 +68,15 @@ LoadResult parseCarList(const std::string& bytes, const std::string& fileName);
 // written, and CarListTooLargeError when a count or text does not fit the format's 16 bits
 // (the file is then not touched).
 void saveCarList(const std::string& path, const CarList& rows);
+
+// What the writer knows of the file it writes over.
+enum class OverwrittenFile {
+    Unknown,  // read first, to keep it when it is damaged
+    Intact,   // the version that the caller read cleanly or wrote itself
+};
+
+// saveCarList's write of the bytes of serializeCarList; returns the stamp of the file written.
+platform::FileStamp replaceCarListFile(const std::string& path, const std::string& bytes, OverwrittenFile overwritten);
 
 // The file's bytes for the rows (the same checks as saveCarList).
 std::string serializeCarList(const CarList& rows);

@@ -28,7 +28,7 @@ std::string replacedFile(const std::string& hostName)
 
 }  // namespace
 
-void replaceFileContents(const std::string& path, const std::string& bytes)
+FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
 {
     const std::string target = replacedFile(hostPath(path));
     struct stat old;
@@ -39,22 +39,26 @@ void replaceFileContents(const std::string& path, const std::string& bytes)
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.
     const bool permissionsKept = !replacing || (file.ok() && ::fchmod(file.descriptor(), old.st_mode & 07777) == 0);
-    if (!file.ok() || !permissionsKept || !file.write(bytes) || !file.commit())
+    // Taken once the last byte is written: renaming the file changes neither its inode nor its
+    // time of last write.
+    struct stat written;
+    if (!file.ok() || !permissionsKept || !file.write(bytes) || ::fstat(file.descriptor(), &written) != 0 ||
+        !file.commit())
         throw FileCreateError(displayPath(path));
+    return stampOf(written);
 }
 
-std::string readFileContents(const std::string& path)
-{
-    return readFileStart(path, std::string::npos);
-}
+namespace {
 
-std::string readFileStart(const std::string& path, std::size_t length)
+// The first length bytes of the file, or all of a shorter one, with the stamp of the file read.
+StampedContents readStampedStart(const std::string& path, std::size_t length)
 {
     struct stat info;
     const UniqueFd file = openPlainFile(hostPath(path), info);
     if (!file)
         throw FileOpenError(displayPath(path));
-    std::string bytes;
+    StampedContents contents{.bytes = {}, .stamp = stampOf(info)};
+    std::string& bytes = contents.bytes;
     bytes.reserve(std::min(length, static_cast<std::size_t>(info.st_size)));
     char buffer[1 << 16];
     while (bytes.size() < length) {
@@ -63,7 +67,24 @@ std::string readFileStart(const std::string& path, std::size_t length)
             break;
         bytes.append(buffer, count);
     }
-    return bytes;
+    return contents;
+}
+
+}  // namespace
+
+StampedContents readStampedFile(const std::string& path)
+{
+    return readStampedStart(path, std::string::npos);
+}
+
+std::string readFileContents(const std::string& path)
+{
+    return readStampedFile(path).bytes;
+}
+
+std::string readFileStart(const std::string& path, std::size_t length)
+{
+    return readStampedStart(path, length).bytes;
 }
 
 }  // namespace platform

@@ -67,10 +67,10 @@ std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char 
         if (entry->d_name[0] == '.')
             continue;
         struct stat info;
-        const bool ofKind = entry->d_type == entryType ||
-                            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-                             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
-                             (info.st_mode & S_IFMT) == modeType);
+        const bool ofKind =
+            entry->d_type == entryType ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == modeType);
         if (ofKind)
             names.emplace_back(entry->d_name);
     }
@@ -165,8 +165,7 @@ std::optional<FileStamp> fileStamp(const std::string& path)
     struct stat info;
     if (!statOf(path, info) || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size,
-                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return stampOf(info);
 }
 
 std::vector<std::string> listFiles(const std::string& folder)

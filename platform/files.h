@@ -1,5 +1,7 @@
 #pragma once
 // File functions with Windows semantics; every path goes through hostPath().
+#include "platform/file_stamp.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +30,7 @@ bool joinFiles(const std::vector<std::string>& sources, const std::string& targe
 // Deletes a plain file; false when there is none or it cannot be deleted.
 bool deleteFile(const std::string& path);
 
-bool fileExists(const std::string& path);       // a plain file (not a folder)
+bool fileExists(const std::string& path);  // a plain file (not a folder)
 bool directoryExists(const std::string& path);
 
 // Creates one folder level; throws InOutError when it cannot (also when it exists already).
@@ -37,15 +39,6 @@ void createDirectory(const std::string& path);
 // The byte size of the named file as a directory search reports it; 0 for a missing file
 // and for a folder.
 std::int64_t fileSizeByName(const std::string& path);
-
-// What tells one version of a file from another: its identity, size and modification time.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNanoseconds = 0;
-    bool operator==(const FileStamp&) const = default;
-};
 
 // The stamp of a plain file; nullopt when there is none.
 std::optional<FileStamp> fileStamp(const std::string& path);

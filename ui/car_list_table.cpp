@@ -8,12 +8,16 @@ namespace ui {
 
 bool loadCarListInto(Dialogs& dialogs, const std::string& path, carlist::CarList& rows)
 {
-    carlist::LoadResult result = carlist::loadCarList(path);
-    if (!result.rows) {
-        dialogs.showIoError(QString::fromStdString(result.errorMessage));
+    return takeLoadedCarList(dialogs, carlist::loadCarList(path), rows);
+}
+
+bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::CarList& rows)
+{
+    if (!loaded.rows) {
+        dialogs.showIoError(QString::fromStdString(loaded.errorMessage));
         return false;
     }
-    rows = std::move(*result.rows);
+    rows = std::move(*loaded.rows);
     return true;
 }
 
@@ -22,10 +26,12 @@ void showCarListRows(QTableWidget* table, const carlist::CarList& rows)
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const carlist::CarListRow& carRow = rows[row];
-        const std::array<std::string, 3> cells = {carRow.caption, carRow.subItems.size() > 0 ? carRow.subItems[0] : std::string(),
-                                                  carRow.subItems.size() > 1 ? carRow.subItems[1] : std::string()};
+        static const std::string none;
+        const std::array<const std::string*, 3> cells = {&carRow.caption,
+                                                         carRow.subItems.size() > 0 ? &carRow.subItems[0] : &none,
+                                                         carRow.subItems.size() > 1 ? &carRow.subItems[1] : &none};
         for (int column = 0; column < 3; ++column)
-            table->setItem(row, column, new QTableWidgetItem(QString::fromStdString(cells[column])));
+            table->setItem(row, column, new QTableWidgetItem(QString::fromStdString(*cells[column])));
     }
 }
 

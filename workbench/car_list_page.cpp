@@ -34,6 +34,7 @@ void TForm1::connectCarListPage()
 
 void TForm1::ListView1ColumnClick(int column)
 {
+    reloadCarListIfChanged();
     sortColumn_ = column;
     sortDescending_ = column == lastSortColumn_ ? !sortDescending_ : false;
     lastSortColumn_ = column;
@@ -51,6 +52,7 @@ void TForm1::ListView1ColumnClick(int column)
 
 void TForm1::Button63Click()
 {
+    reloadCarListIfChanged();
     const int selected = selectedCarListRowOrTell();
     if (selected < 0)
         return;
@@ -69,11 +71,12 @@ void TForm1::Button63Click()
 
     // Written at once, so that a language switch, which reloads the file, does not bring the car back.
     cardata::createCarListFolders(gameFolder_);
-    SaveListView(gamePath(cardata::kCarListFile));
+    SaveListView();
 }
 
 void TForm1::Button65Click()
 {
+    reloadCarListIfChanged();
     const int selected = selectedCarListRow();
     if (selected >= 0) {
         const std::optional<QString> name =
@@ -85,7 +88,7 @@ void TForm1::Button65Click()
         }
     }
     // Written also when nothing was renamed; no folder is made for it.
-    SaveListView(gamePath(cardata::kCarListFile));
+    SaveListView();
 }
 
 void TForm1::Button66Click()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -37,7 +38,18 @@ TForm1::~TForm1() = default;
 
 bool TForm1::guarded(const std::function<void()>& handler)
 {
+    const QScopedValueRollback running(handlerRunning_, true);
     return ui::guarded(*dialogs_, handler);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Another program may have written the car list while this window was in the background. The
+    // closing of a box that a handler shows activates the window too: the handler's list is then
+    // not replaced under its feet, as the handler itself reloads before it changes the list.
+    if (event->type() == QEvent::WindowActivate && !handlerRunning_)
+        guarded([this] { reloadCarListIfChanged(); });
+    return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -50,7 +62,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::bindClick(QAbstractButton* button, void (TForm1::*handler)())
 {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::connectHandlers()

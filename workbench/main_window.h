@@ -5,6 +5,7 @@
 #include "ui/toolkit_language.h"
 #include "workbench/core/paired_file_list.h"
 #include "cardata/car_list_file.h"
+#include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_catalogue.h"
 #include "workbench/texts/workbench_texts.h"
 
@@ -63,8 +64,13 @@ public:
 
     // ---- car list file (car_list_view.cpp) ----
     void ReloadCarList();
-    bool LoadListView(const std::string& path);
-    void SaveListView(const std::string& path);
+    // Reloads the car list when its file is no longer the one this window last read or wrote:
+    // another program has written it since. Run before the list is shown again or changed.
+    void reloadCarListIfChanged();
+    // Reads the car list file into carList_ (without showing it); false, after its box, when the
+    // reader rejects the file.
+    bool LoadListView();
+    void SaveListView();
 
     // ---- swap page (swap_page.cpp) ----
     void Button1Click();
@@ -82,8 +88,10 @@ public:
 
     // ---- swap engine (swap_engine.cpp) ----
     void Button7Click();
-    void CopyCarFiles();
-    void RecordSwappedCars();
+    // Returns the stock car rows (of ListBox12, or the row of ComboBox1) whose model file 1 the
+    // model now is: only those cars went in.
+    std::vector<int> CopyCarFiles();
+    void RecordSwappedCars(const std::vector<int>& modelPlacedRows);
     // Both write the given maps file names as the maps list file of each stock car they record,
     // then the car list file. RecordSelectedCars records the given rows of ListBox12, ascending.
     void RecordChosenCar(const std::vector<std::string>& mapsFileNames);
@@ -108,6 +116,7 @@ public:
     const QString& slot(texts::TextSlot slot) const { return slots_[static_cast<int>(slot)]; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -193,6 +202,11 @@ private:
 
     // Refreshes ListView1 from carList_, keeping the selected row number.
     void showCarListRows();
+    // Refreshes ListView1 once at the end of a scope, also when a step in it throws.
+    struct CarListShownOnExit {
+        TForm1* form;
+        ~CarListShownOnExit() { form->showCarListRows(); }
+    };
     int selectedCarListRow() const;  // -1 when none is selected
     std::string gamePath(const std::string& relative) const { return gameFolder_ + relative; }
 
@@ -213,6 +227,8 @@ public:
     int helpNumberShown_ = 0;
     std::array<QString, texts::kSlotCount> slots_;
     carlist::CarList carList_;  // the rows that ListView1 shows, in its order
+    carlist::SeenCarListFile carListFile_;
+    bool handlerRunning_ = false;
 
     // Swap inputs (swap page and extended settings).
     std::string chosenModelPath_;

@@ -26,6 +26,7 @@ constexpr int kHelpBoxGrowth = 137;
 void TForm1::FormCreate()
 {
     gameFolder_ = platform::programFolder(programPath_);
+    carListFile_ = carlist::SeenCarListFile(gamePath(cardata::kCarListFile));
     cardata::createFolderIfMissing(gamePath("models"));
     cardata::createFolderIfMissing(gamePath("maps"));
     const std::string settings = gamePath(kSettingsFile);
@@ -38,8 +39,8 @@ void TForm1::FormCreate()
     Image3->resize(width(), Image3->height());
     Panel1->resize(Panel1->width(), 480);
     extendedToggleState_ = QStringLiteral(">>");
-    if (platform::fileExists(gamePath(cardata::kCarListFile)))
-        ReloadCarList();
+    // The saved language's switch has reloaded it already, unless the code applied no language.
+    reloadCarListIfChanged();
     mode_ = "setup";
     applyDataXtractorMarkerRule();
 }
@@ -133,8 +134,9 @@ void TForm1::Button69Click()
 
 void TForm1::FormClose()
 {
+    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
-    SaveListView(gamePath(cardata::kCarListFile));
+    SaveListView();
 }
 
 }  // namespace workbench

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
+#include "workbench/core/swap_copy.h"
 #include "cardata/maps_list_file.h"
 #include "ui/widget_events.h"
 
@@ -64,6 +65,7 @@ void TForm1::Button68Click()
 
 void TForm1::duplicateSelectedCar()
 {
+    reloadCarListIfChanged();
     const int selected = selectedCarListRowOrTell();
     if (selected < 0)
         return;
@@ -80,13 +82,16 @@ void TForm1::duplicateSelectedCar()
         // Read before anything is copied: without it the duplication stops with nothing done.
         const std::vector<std::string> mapsFileNames =
             cardata::readMapsListFile(gameFolder_, std::to_string(sourceIndex));
+        // Only a stock car whose model file 1 took the car's model went in: one whose copy failed
+        // (a missing source) keeps its own files and gets no row that an uninstall would follow.
+        std::vector<int> modelPlaced;
         for (int target : targets) {
             const stockcars::StockCarEntry& targetCar = stockcars::catalogueRow(target);
-            // A failed copy (a missing source, the source's own stock car) is ignored.
-            platform::copyFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1));
+            if (placeFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1)))
+                modelPlaced.push_back(target);
             platform::copyFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2));
         }
-        RecordSelectedCars(targets, mapsFileNames);
+        RecordSelectedCars(modelPlaced, mapsFileNames);
     }
 
     ListBox12->clearSelection();

@@ -41,8 +41,8 @@ void TForm1::Button7Click()
         return;
     // Made first: a swap that could not be recorded must not change a game file.
     cardata::createCarListFolders(gameFolder_);
-    CopyCarFiles();
-    RecordSwappedCars();
+    const std::vector<int> modelPlacedRows = CopyCarFiles();
+    RecordSwappedCars(modelPlacedRows);
     ResetSwapPage();
 }
 
@@ -58,7 +58,7 @@ bool TForm1::refuseUnlistableMapsFiles()
     return true;
 }
 
-void TForm1::CopyCarFiles()
+std::vector<int> TForm1::CopyCarFiles()
 {
     const SwapSources sources{.model = chosenModelPath_,
                               .mapsFiles = swapMapsFiles_.paths(),
@@ -67,6 +67,8 @@ void TForm1::CopyCarFiles()
                               .tablesFile = chosenTablesPath_};
 
     // The stock cars that "übernehmen" applied, else the one chosen on this page.
+    const std::vector<int> targetRows =
+        appliedStockCarRows_.empty() ? std::vector<int>{ComboBox1->currentIndex()} : appliedStockCarRows_;
     SwapTargets targets;
     for (int row : appliedStockCarRows_)
         targets.stockCars.push_back(stockcars::catalogueRow(row));
@@ -80,27 +82,36 @@ void TForm1::CopyCarFiles()
         std::any_of(targets.stockCars.begin(), targets.stockCars.end(),
                     [](const stockcars::StockCarEntry& car) { return !car.modelFile1.empty(); });
 
-    const std::vector<std::string> failed = copySwapFiles(gameFolder_, sources, targets);
+    const SwapCopyResult copied = copySwapFiles(gameFolder_, sources, targets);
     QStringList report;
     if (!replacesAStockCar)
         report << slot(TextSlot::NoStockCarReplacedMessage);
-    if (!failed.empty())
+    if (!copied.failedSources.empty())
         report << slot(TextSlot::CopyFailedMessage);
-    for (const std::string& source : failed)
+    for (const std::string& source : copied.failedSources)
         report << QString::fromStdString(platform::displayPath(source));
     dialogs_->showInformation(report.isEmpty() ? slot(TextSlot::SwapDoneMessage) : report.join(u'\n'));
+
+    std::vector<int> modelPlacedRows;
+    for (std::size_t target = 0; target < targetRows.size(); ++target)
+        if (copied.modelPlaced[target])
+            modelPlacedRows.push_back(targetRows[target]);
+    return modelPlacedRows;
 }
 
-void TForm1::RecordSwappedCars()
+void TForm1::RecordSwappedCars(const std::vector<int>& modelPlacedRows)
 {
-    if (appliedStockCarRows_.empty())
+    // A stock car whose model did not go in keeps its own files: a row would let an uninstall
+    // delete them.
+    if (!appliedStockCarRows_.empty())
+        RecordSelectedCars(modelPlacedRows, swapMapsFiles_.names());
+    else if (!modelPlacedRows.empty())
         RecordChosenCar(swapMapsFiles_.names());
-    else
-        RecordSelectedCars(appliedStockCarRows_, swapMapsFiles_.names());
 }
 
 void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
 {
+    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
     const int index = ComboBox1->currentIndex();
     const std::string indexText = std::to_string(index);
@@ -121,16 +132,20 @@ void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
         rows.push_back({name, {label.toStdString(), indexText}, 0});
     carList_ = std::move(rows);
     showCarListRows();
-    SaveListView(gamePath(cardata::kCarListFile));
+    SaveListView();
 }
 
 void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std::vector<std::string>& mapsFileNames)
 {
+    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
     // The rows as they were before: a stock car's first row takes the name.
     std::vector<std::string> listedIndexes;
     for (const carlist::CarListRow& row : carList_)
         listedIndexes.push_back(carlist::idOf(row));
+
+    // Shown once, with every row recorded so far.
+    const CarListShownOnExit shownOnExit{this};
 
     for (int index : stockCarRows) {
         if (stockcars::catalogueRow(index).modelFile1.empty())
@@ -143,11 +158,10 @@ void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std:
             carList_[listed - listedIndexes.begin()].caption = name;
         else
             carList_.push_back({name, {label.toStdString(), indexText}, 0});
-        showCarListRows();
         cardata::writeMapsListFile(gameFolder_, indexText, mapsFileNames);
     }
     // Written at once, so that a language switch, which reloads the file, loses no row.
-    SaveListView(gamePath(cardata::kCarListFile));
+    SaveListView();
 }
 
 std::vector<int> TForm1::selectedStockCarRows() const

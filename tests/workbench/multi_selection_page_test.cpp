@@ -105,6 +105,27 @@ TEST_F(MultiSelectionPageTest, ADuplicationWithoutTheSourcesMapsListFileCopiesNo
     EXPECT_EQ(selectedStockCars(), std::vector<int>{5});
 }
 
+TEST_F(MultiSelectionPageTest, AStockCarWhoseModelFile1CouldNotTakeTheCarGetsNoRow)
+{
+    // The Speedster's model file 2 alone is left: model file 1 of the targets cannot be copied.
+    game.writeFile("models/fordtco10.4ds", "speedster far");
+    game.addStockCar(88);
+    game.writeFile("tolvane/cars/1.txt", "paint.bmp\r\n");
+    writeCarList({{"Speedster", "1"}});
+    start();
+    form->SpeedButton4->click();
+    form->ListView1->selectRow(0);
+    form->Button64->click();
+    selectStockCars({88});
+    form->Button68->click();
+
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), game.stockContent("speedster00.4ds"));
+    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
+    const carlist::CarList expected = {{"Speedster", {form->ListBox12->item(1)->text().toStdString(), "1"}, 0}};
+    EXPECT_EQ(form->carList_, expected);
+    EXPECT_EQ(carlist::loadCarList(game.path() + kCarListFile).rows, expected);
+}
+
 TEST_F(MultiSelectionPageTest, ApplyingFromTheSwapPageLocksTheStockCarChoiceWhileCarsAreSelected)
 {
     start();

@@ -136,8 +136,8 @@ TEST_F(StartUpTest, WithoutALanguageTheRowsTakeTheDesignLabels)
 
 TEST_F(StartUpTest, AFileThatIsNoCarListIsReportedAndLeftAlone)
 {
-    // Once from the language switch, once from the start steps.
-    dialogs->expect(BoxKind::IoError).expect(BoxKind::IoError);
+    // Once: the start steps do not read again what the language switch has read.
+    dialogs->expect(BoxKind::IoError);
     const std::string lowerCaseMagic("lvf\0\0", 5);
     game.writeFile("tolvane/cars/carlist.sav", lowerCaseMagic);
     start();
@@ -151,7 +151,7 @@ TEST_F(StartUpTest, ACarListFileThatEndsTooEarlyIsKeptWhenTheCloseWritesOverIt)
 {
     const std::string cutShort = carListWithId("Speedster", "label", "88").substr(0, 30);
     game.writeFile("tolvane/cars/carlist.sav", cutShort);
-    dialogs->expect(BoxKind::IoError).expect(BoxKind::IoError);
+    dialogs->expect(BoxKind::IoError);
     start();
     EXPECT_EQ(dialogs->shown().at(0).text, "\"carlist.sav\" is not a complete ListView file!");
     EXPECT_TRUE(form->close());

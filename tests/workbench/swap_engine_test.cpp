@@ -268,24 +268,72 @@ TEST_F(SwapEngineTest, BothBackupsKeepTheGameFilesBeforeTheyAreReplaced)
     EXPECT_EQ(game.readFile("tables/vehicles.bin"), "new table");
 }
 
-TEST_F(SwapEngineTest, AFailedCopyIsReportedInsteadOfTheSuccessAndTheCarIsStillRecorded)
+struct FailedCopyCase {
+    const char* name;
+    bool modelMissing;
+    bool recorded;  // a car list row, the maps list file and the name box
+};
+
+void PrintTo(const FailedCopyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailedCopyTest : public SwapEngineTest, public testing::WithParamInterface<FailedCopyCase> {};
+
+TEST_P(FailedCopyTest, IsReportedInsteadOfTheSuccessAndOnlyACarWhoseModelWentInIsRecorded)
 {
     game.addStockCar(88);
     start();
-    const std::string missingModel = picked.path() + "gone.4ds";
+    const std::string model = GetParam().modelMissing ? picked.path() + "gone.4ds" : pickable("new.4ds", "new model");
     const std::string missingMaps = picked.path() + "gone.bmp";
-    chooseModel(missingModel);
+    chooseModel(model);
     addMapsFiles({pickable("paint.bmp", "paint"), missingMaps});
     form->ComboBox1->setCurrentIndex(88);
-    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    dialogs->expect(BoxKind::Information);
+    if (GetParam().recorded)
+        dialogs->expectInput(QString("Speedster"));
     form->Button7->click();
 
-    EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::CopyFailedMessage) + "\n" +
-                                            QString::fromStdString(missingMaps) + "\n" +
-                                            QString::fromStdString(missingModel));
-    expectStockFile("models", "speedster00.4ds");
-    EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\ngone.bmp\r\n");
-    EXPECT_EQ(form->carList_.size(), 1u);
+    QString report = form->slot(TextSlot::CopyFailedMessage) + "\n" + QString::fromStdString(missingMaps);
+    if (GetParam().modelMissing)
+        report += "\n" + QString::fromStdString(model);
+    EXPECT_EQ(dialogs->shown()[2].text, report);
+    EXPECT_EQ(game.exists("tolvane/cars/88.txt"), GetParam().recorded);
+    EXPECT_EQ(form->carList_.size(), GetParam().recorded ? 1u : 0u);
+    EXPECT_EQ(game.exists("tolvane/cars/carlist.sav"), GetParam().recorded);
+    if (GetParam().recorded) {
+        EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "paint.bmp\r\ngone.bmp\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedCopyTest,
+                         testing::Values(FailedCopyCase{"MapsFileMissing", false, true},
+                                         FailedCopyCase{"ModelMissing", true, false}),
+                         [](const testing::TestParamInfo<FailedCopyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SwapEngineTest, OfSeveralSelectedStockCarsOnlyThoseWhoseModelFile1TookTheModelAreRecorded)
+{
+    game.addStockCar(2);
+    std::filesystem::create_directories(game.path() + "models/speedster00.4ds");  // stock car 88's model file 1
+    start();
+    chooseModel(pickable("new.4ds", "new model"));
+    addMapsFiles({pickable("paint.bmp", "paint")});
+    form->BitBtn1->click();
+    for (int index : {2, 88})
+        form->ListBox12->item(index)->setSelected(true);
+    form->Button68->click();
+
+    dialogs->expect(BoxKind::Information).expectInput(QString("Second"));
+    form->Button7->click();
+
+    const CarList expected = {{"Second", {label(2).toStdString(), "2"}, 0}};
+    EXPECT_EQ(form->carList_, expected);
+    EXPECT_EQ(carListFile(), expected);
+    EXPECT_EQ(game.readFile("tolvane/cars/2.txt"), "paint.bmp\r\n");
+    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
 }
 
 TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenWithoutATwin)

@@ -17,16 +17,16 @@ public:
     explicit SwapCopier(const std::string& gameFolder) : gameFolder_(gameFolder) {}
 
     // Copies a chosen file over folder\name; nothing to do when none was chosen or the stock
-    // car has no file of that name.
-    void copyChosen(const std::string& source, const std::string& folder, const std::string& name)
+    // car has no file of that name. True when the file is in place.
+    bool copyChosen(const std::string& source, const std::string& folder, const std::string& name)
     {
         if (source.empty() || name.empty())
-            return;
-        const std::string target = gamePath(folder, name);
-        // A file chosen where it belongs (a maps file of the game's own "maps") is in place already.
-        if (!platform::copyFile(source, target) && !platform::isSameFile(source, target) &&
-            std::find(failed_.begin(), failed_.end(), source) == failed_.end())
+            return false;
+        if (placeFile(source, gamePath(folder, name)))
+            return true;
+        if (std::find(failed_.begin(), failed_.end(), source) == failed_.end())
             failed_.push_back(source);
+        return false;
     }
 
     // Keeps a game file as another one. The stock car need not have the file, so a backup that
@@ -52,8 +52,13 @@ private:
 
 }  // namespace
 
-std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
-                                       const SwapTargets& targets)
+bool placeFile(const std::string& source, const std::string& target)
+{
+    // A file chosen where it belongs (a maps file of the game's own "maps") is in place already.
+    return platform::copyFile(source, target) || platform::isSameFile(source, target);
+}
+
+SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets)
 {
     SwapCopier copier(gameFolder);
     for (const std::string& mapsFile : sources.mapsFiles)
@@ -67,8 +72,9 @@ std::vector<std::string> copySwapFiles(const std::string& gameFolder, const Swap
             copier.backUp("models\\" + *model, "models_backup_folder\\" + *model);
     }
 
+    std::vector<bool> modelPlaced;
     for (const StockCarEntry& car : targets.stockCars) {
-        copier.copyChosen(sources.model, "models", car.modelFile1);
+        modelPlaced.push_back(copier.copyChosen(sources.model, "models", car.modelFile1));
         copier.copyChosen(sources.model, "models", car.modelFile2);
     }
 
@@ -90,7 +96,7 @@ std::vector<std::string> copySwapFiles(const std::string& gameFolder, const Swap
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
         copier.copyChosen(sources.sounds[sound], "sounds", targetSounds[sound]);
 
-    return std::move(copier).failed();
+    return {.failedSources = std::move(copier).failed(), .modelPlaced = std::move(modelPlaced)};
 }
 
 }  // namespace workbench

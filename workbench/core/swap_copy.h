@@ -29,16 +29,27 @@ struct SwapTargets {
     bool backUpTables = false;
 };
 
+// What a swap's copies did.
+struct SwapCopyResult {
+    // The source path of every chosen file that could not be copied to a target that has a name,
+    // once each, in the order of the failures.
+    std::vector<std::string> failedSources = {};
+    // For each stock car of the targets, in their order: whether its model file 1 now holds the
+    // model, the mark of a car that went in.
+    std::vector<bool> modelPlaced = {};
+};
+
+// Copies source over target; true when target then holds source, also when it is source itself.
+bool placeFile(const std::string& source, const std::string& target);
+
 // Copies, overwriting, in this order: each maps file into "maps" under its own file name; the
 // backup of the model files; the model; the tables file (after its backup); the damage model; the
 // sounds. "models" and "maps" are created after the maps files are copied, "models_backup_folder",
 // "tables" and "sounds" when a copy needs them; a folder that cannot be created throws
 // platform::InOutError, and what was copied before stays.
-// Returns the source path of every chosen file that could not be copied to a target that has a
-// name, once each, in the order of the failures; a chosen file that is its target already counts
-// as copied. A file of a kind that the stock car has not got
-// is not copied, and that is no failure; a backup that cannot be made is not reported either.
-std::vector<std::string> copySwapFiles(const std::string& gameFolder, const SwapSources& sources,
-                                       const SwapTargets& targets);
+// A chosen file that is its target already counts as copied. A file of a kind that the stock car
+// has not got is not copied, and that is no failure; a backup that cannot be made is not reported
+// either.
+SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets);
 
 }  // namespace workbench

@@ -23,6 +23,12 @@ using workbench::SwapTargets;
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> failedCopies(const std::string& gameFolder, const SwapSources& sources,
+                                      const SwapTargets& targets)
+{
+    return copySwapFiles(gameFolder, sources, targets).failedSources;
+}
+
 class SwapCopyTest : public testing::Test {
 protected:
     // The window makes "maps" at start.
@@ -45,7 +51,7 @@ TEST_F(SwapCopyTest, OneStockCarGetsTheModelAsBothModelFilesAndTheMapsFilesGoInt
     const SwapSources files{.model = chosen("new.4ds", "new model"),
                             .mapsFiles = {chosen("paint.bmp", "paint"), chosen("wheel.tga", "wheel")}};
 
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
 
     EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
     EXPECT_EQ(game.readFile("maps/wheel.tga"), "wheel");
@@ -61,7 +67,7 @@ TEST_F(SwapCopyTest, EveryListedMapsFileIsCopiedAlsoMoreThanEleven)
     SwapSources files{.model = chosen("new.4ds", "new model")};
     for (int i = 0; i < 12; ++i)
         files.mapsFiles.push_back(chosen("paint" + std::to_string(i) + ".bmp", "paint " + std::to_string(i)));
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(game.readFile("maps/paint" + std::to_string(i) + ".bmp"), "paint " + std::to_string(i));
 }
@@ -74,7 +80,7 @@ TEST_F(SwapCopyTest, SeveralStockCarsGetTheModelWhileOnlyTheLastGetsTheDamageMod
     for (int sound = 0; sound < 5; ++sound)
         files.sounds[sound] = chosen("sound" + std::to_string(sound) + ".wav", "new sound " + std::to_string(sound));
 
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(0), catalogueRow(2), catalogueRow(88)}}),
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(0), catalogueRow(2), catalogueRow(88)}}),
                 IsEmpty());
 
     for (const char* model : {"fordtco01.4ds", "fordtco11.4ds", "speedster00.4ds", "speedster10.4ds"})
@@ -96,7 +102,7 @@ TEST_F(SwapCopyTest, BackupsKeepTheGameFilesAsTheyWereBeforeTheSwap)
     const SwapSources files{.model = chosen("new.4ds", "new model"), .tablesFile = chosen("my.bin", "new table")};
     const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1), .backUpTables = true};
 
-    EXPECT_THAT(copySwapFiles(game.path(), files, targets), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, targets), IsEmpty());
 
     EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
     EXPECT_EQ(game.readFile("models_backup_folder/fordtco10.4ds"), GameFolder::stockContent("fordtco10.4ds"));
@@ -108,7 +114,7 @@ TEST_F(SwapCopyTest, BackupsKeepTheGameFilesAsTheyWereBeforeTheSwap)
 TEST_F(SwapCopyTest, TheTablesFileWithoutBackupCreatesTablesAndLeavesNoBak)
 {
     const SwapSources files{.model = chosen("new.4ds", "new model"), .tablesFile = chosen("my.bin", "new table")};
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
     EXPECT_EQ(game.readFile("tables/vehicles.bin"), "new table");
     EXPECT_FALSE(game.exists("tables/vehicles.bak"));
 }
@@ -117,7 +123,7 @@ TEST_F(SwapCopyTest, TheHornAloneCreatesTheSoundsFolder)
 {
     SwapSources files{.model = chosen("new.4ds", "new model")};
     files.sounds[4] = chosen("horn.wav", "new horn");
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
     EXPECT_EQ(game.readFile("sounds/horn11.wav"), "new horn");
     EXPECT_EQ(std::distance(fs::directory_iterator(game.path() + "sounds"), {}), 1);
 }
@@ -132,8 +138,8 @@ TEST_F(SwapCopyTest, ReportsEveryChosenFileThatCouldNotBeCopiedOnceAndStaysSilen
     files.sounds[4] = missingHorn;
 
     // Two stock cars, so the model fails four times; the header row gets nothing.
-    const auto failed = copySwapFiles(game.path(), files,
-                                      {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(189)}});
+    const auto failed =
+        failedCopies(game.path(), files, {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(189)}});
 
     EXPECT_THAT(failed, ElementsAre(missingMaps, missingModel, missingHorn));
     EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
@@ -145,7 +151,7 @@ TEST_F(SwapCopyTest, AMapsFileChosenInTheGamesOwnMapsFolderCountsAsCopied)
     game.addStockCar(1);
     game.writeFile("maps/paint.bmp", "paint in place");
     const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {game.path() + "maps/paint.bmp"}};
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
     EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint in place");
 }
 
@@ -154,7 +160,7 @@ TEST_F(SwapCopyTest, WithoutAMapsFolderTheMapsFilesFailAndTheFolderIsMadeAfterTh
     fs::remove(game.path() + "maps");
     const std::string paint = chosen("paint.bmp", "paint");
     const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {paint}};
-    EXPECT_THAT(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), ElementsAre(paint));
+    EXPECT_THAT(failedCopies(game.path(), files, {.stockCars = {catalogueRow(1)}}), ElementsAre(paint));
     EXPECT_TRUE(game.exists("maps"));
     EXPECT_FALSE(game.exists("maps/paint.bmp"));
     EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
@@ -166,7 +172,7 @@ TEST_F(SwapCopyTest, OverwritesAStockFileWhoseNameDiffersInCaseInsteadOfAddingAT
     const SwapSources files{.model = chosen("new.4ds", "new model")};
     const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)};
 
-    EXPECT_THAT(copySwapFiles(game.path(), files, targets), IsEmpty());
+    EXPECT_THAT(failedCopies(game.path(), files, targets), IsEmpty());
 
     EXPECT_EQ(game.readFile("MODELS/FORDTCO00.4DS"), "new model");
     EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), "stock upper case");
@@ -177,6 +183,45 @@ TEST_F(SwapCopyTest, OverwritesAStockFileWhoseNameDiffersInCaseInsteadOfAddingAT
     std::sort(models.begin(), models.end());
     EXPECT_THAT(models, ElementsAre("FORDTCO00.4DS", "fordtco10.4ds"));
 }
+
+struct ModelPlacedCase {
+    const char* name;
+    bool modelChosenExists;
+    const char* folderInPlaceOf;    // a game file that is a folder, so the model cannot replace it
+    std::vector<bool> modelPlaced;  // for stock cars 1, 180 (a header row) and 88
+};
+
+void PrintTo(const ModelPlacedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModelPlacedTest : public SwapCopyTest, public testing::WithParamInterface<ModelPlacedCase> {};
+
+TEST_P(ModelPlacedTest, TellsForEachStockCarWhetherItsModelFile1HoldsTheModel)
+{
+    game.addStockCar(1);
+    game.addStockCar(88);
+    if (*GetParam().folderInPlaceOf) {
+        fs::remove(game.path() + GetParam().folderInPlaceOf);
+        fs::create_directory(game.path() + GetParam().folderInPlaceOf);
+    }
+    const std::string model =
+        GetParam().modelChosenExists ? chosen("new.4ds", "new model") : sources.path() + "gone.4ds";
+
+    const auto result = copySwapFiles(game.path(), {.model = model},
+                                      {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(88)}});
+
+    EXPECT_EQ(result.modelPlaced, GetParam().modelPlaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModelPlacedTest,
+    testing::Values(ModelPlacedCase{"Copied", true, "", {true, false, true}},
+                    ModelPlacedCase{"MissingModel", false, "", {false, false, false}},
+                    ModelPlacedCase{"ModelFile1IsAFolder", true, "models/fordtco00.4ds", {false, false, true}},
+                    ModelPlacedCase{"OnlyModelFile2IsAFolder", true, "models/fordtco10.4ds", {true, false, true}}),
+    [](const testing::TestParamInfo<ModelPlacedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SwapCopyTest, AFolderThatCannotBeCreatedEndsTheCopyAfterTheMapsFiles)
 {

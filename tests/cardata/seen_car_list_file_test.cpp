@@ -1,0 +1,119 @@
+#include "cardata/seen_car_list_file.h"
+
+#include "tests/support/car_list_printer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace carlist {
+namespace {
+
+const CarList kSpeedster = {{"Speedster", {"Bolt Ace Coupe (blue)", "1"}, 0}};
+const CarList kRoadster = {{"Roadster", {"Crusader Chromium (green)", "88"}, 0}};
+
+class SeenCarListFileTest : public testing::Test {
+public:
+    std::string path() const { return folder.path() + "carlist.sav"; }
+
+    // Writes over the file without replacing it, as a program that truncates and rewrites does.
+    void writeInPlace(const std::string& bytes) const
+    {
+        std::ofstream(path(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+protected:
+    testing_support::TempFolder folder;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(const SeenCarListFileTest&, SeenCarListFile&)> afterReading;
+    bool changed;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChangeTest : public SeenCarListFileTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeTest, TellsWhetherTheFileIsStillTheOneLastReadOrWritten)
+{
+    saveCarList(path(), kSpeedster);
+    SeenCarListFile file(path());
+    ASSERT_TRUE(file.load().rows);
+    GetParam().afterReading(*this, file);
+    EXPECT_EQ(file.changedSinceSeen(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeTest,
+    testing::Values(
+        ChangeCase{"LeftAlone", [](const SeenCarListFileTest&, SeenCarListFile&) {}, false},
+        ChangeCase{"WrittenHere", [](const SeenCarListFileTest&, SeenCarListFile& file) { file.save(kRoadster); },
+                   false},
+        ChangeCase{"ReplacedByAnother",
+                   [](const SeenCarListFileTest& test, SeenCarListFile&) { saveCarList(test.path(), kRoadster); },
+                   true},
+        // The same size at once after the read: the stamp alone may not tell.
+        ChangeCase{"RewrittenInPlaceToTheSameSize",
+                   [](const SeenCarListFileTest& test, SeenCarListFile&) {
+                       std::string bytes = serializeCarList(kSpeedster);
+                       bytes[bytes.find("Speedster")] = 'Z';
+                       test.writeInPlace(bytes);
+                   },
+                   true},
+        ChangeCase{"Removed",
+                   [](const SeenCarListFileTest& test, SeenCarListFile&) { std::filesystem::remove(test.path()); },
+                   true}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SeenCarListFileTest, AFileNotSeenYetCountsAsChangedOnceItExists)
+{
+    SeenCarListFile file(path());
+    EXPECT_FALSE(file.changedSinceSeen());
+    saveCarList(path(), kSpeedster);
+    EXPECT_TRUE(file.changedSinceSeen());
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string before;  // the file when this process reads it
+    std::string after;   // what another writer leaves before the save ("": nothing)
+    std::string kept;    // the ".damaged" file after the save ("": none)
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeepDamagedTest : public SeenCarListFileTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(KeepDamagedTest, ASaveKeepsADamagedFileUnlessItIsTheIntactOneSeen)
+{
+    folder.writeFile("carlist.sav", GetParam().before);
+    SeenCarListFile file(path());
+    file.load();
+    if (!GetParam().after.empty())
+        folder.writeFile("carlist.sav", GetParam().after);
+    file.save(kRoadster);
+    EXPECT_EQ(folder.exists("carlist.sav.damaged") ? folder.readFile("carlist.sav.damaged") : "", GetParam().kept);
+    EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kRoadster));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepDamagedTest,
+                         testing::Values(DamagedCase{"IntactAndLeftAlone", serializeCarList(kSpeedster), "", ""},
+                                         DamagedCase{"RejectedWhenRead", "LVF\x01", "", "LVF\x01"},
+                                         DamagedCase{"DamagedByAnotherSince", serializeCarList(kSpeedster), "lvf",
+                                                     "lvf"}),
+                         [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace carlist
