@@ -1,5 +1,6 @@
 #include "ui/car_list_table.h"
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <array>
@@ -24,6 +25,8 @@ bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::Ca
 void showCarListRows(QTableWidget* table, const carlist::CarList& rows)
 {
     table->setRowCount(static_cast<int>(rows.size()));
+    // Every new item would tell the view of its change on its own; it paints them all at once.
+    const QSignalBlocker quiet(table->model());
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const carlist::CarListRow& carRow = rows[row];
         static const std::string none;
@@ -33,6 +36,7 @@ void showCarListRows(QTableWidget* table, const carlist::CarList& rows)
         for (int column = 0; column < 3; ++column)
             table->setItem(row, column, new QTableWidgetItem(QString::fromStdString(*cells[column])));
     }
+    table->viewport()->update();
 }
 
 }  // namespace ui
