@@ -1,6 +1,6 @@
 #pragma once
 // The console table of a benchmark run, followed by each named benchmark's real time over that of
-// a baseline benchmark of the same run (the medians, when the run repeats the benchmarks).
+// its baseline benchmark of the same run (the medians, when the run repeats the benchmarks).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -12,12 +12,16 @@
 
 namespace bench {
 
+// A benchmark compared with its baseline.
+struct Ratio {
+    std::string compared;
+    std::string baseline;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::string baseline, std::vector<std::string> compared)
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
-          baseline_(std::move(baseline)),
-          compared_(std::move(compared))
+    explicit RatioReporter(std::vector<Ratio> ratios)
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), ratios_(std::move(ratios))
     {
     }
 
@@ -32,32 +36,39 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto baseline = time_.find(baseline_);
-        if (baseline == time_.end())
-            return;
-        for (const std::string& name : compared_) {
-            const auto compared = time_.find(name);
-            if (compared != time_.end())
-                GetOutputStream() << name << ": " << compared->second / baseline->second << " x " << baseline_ << "\n";
+        for (const Ratio& ratio : ratios_) {
+            const auto compared = time_.find(ratio.compared);
+            const auto baseline = time_.find(ratio.baseline);
+            if (compared != time_.end() && baseline != time_.end())
+                GetOutputStream() << ratio.compared << ": " << compared->second / baseline->second << " x "
+                                  << ratio.baseline << "\n";
         }
     }
 
 private:
-    std::string baseline_;
-    std::vector<std::string> compared_;
+    std::vector<Ratio> ratios_;
     std::map<std::string, double> time_;
 };
 
 // The main of a benchmark program: runs its benchmarks and reports the ratios.
-inline int runWithRatios(int argc, char** argv, std::string baseline, std::vector<std::string> compared)
+inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter(std::move(baseline), std::move(compared));
+    RatioReporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// The same with one baseline for all compared benchmarks.
+inline int runWithRatios(int argc, char** argv, const std::string& baseline, const std::vector<std::string>& compared)
+{
+    std::vector<Ratio> ratios;
+    for (const std::string& name : compared)
+        ratios.push_back({name, baseline});
+    return runWithRatios(argc, argv, std::move(ratios));
 }
 
 }  // namespace bench

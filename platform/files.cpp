@@ -55,51 +55,24 @@ bool copyContents(int source, ReplacementFile& target)
     }
 }
 
-// The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
-// ones left out, sorted without regard to case; a link counts as what it leads to.
-std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
+bool isSameHostFile(const std::string& first, const std::string& second)
 {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
-    if (!directory)
-        return names;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct stat info;
-        const bool ofKind = entry->d_type == entryType ||
-                            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-                             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 &&
-                             (info.st_mode & S_IFMT) == modeType);
-        if (ofKind)
-            names.emplace_back(entry->d_name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = compareIgnoringCase(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    return names;
+    struct stat firstInfo, secondInfo;
+    return ::stat(first.c_str(), &firstInfo) == 0 && ::stat(second.c_str(), &secondInfo) == 0 &&
+           firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
 }
 
-}  // namespace
-
-bool copyFile(const std::string& source, const std::string& target)
+// joinFiles() on host paths.
+bool joinHostFiles(const std::vector<std::string>& sources, const std::string& to)
 {
-    if (isSameFile(source, target))
-        return false;  // the source itself, under any name
-    return joinFiles({source}, target);
-}
-
-bool joinFiles(const std::vector<std::string>& sources, const std::string& target)
-{
-    const std::string to = hostPath(target);
     struct stat info;
-    if (sources.empty() || to.empty() || (::stat(to.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
-        return false;  // a folder is not overwritten
+    const bool replacing = !to.empty() && ::stat(to.c_str(), &info) == 0;
+    if (sources.empty() || to.empty() || (replacing && (!S_ISREG(info.st_mode) || isReadOnly(info))))
+        return false;  // a folder is not overwritten, nor a read-only file
     std::vector<UniqueFd> inputs;
     struct stat firstSource = {};
     for (const std::string& source : sources) {
-        inputs.push_back(openPlainFile(hostPath(source), info));
+        inputs.push_back(openPlainFile(source, info));
         if (!inputs.back())
             return false;
         if (inputs.size() == 1)
@@ -122,11 +95,53 @@ bool joinFiles(const std::vector<std::string>& sources, const std::string& targe
     return joined.commit(ReplacementFile::Flush::Skip);
 }
 
+// The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
+// ones left out, sorted without regard to case; a link counts as what it leads to.
+std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
+    if (!directory)
+        return names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info;
+        const bool ofKind =
+            entry->d_type == entryType ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::fstatat(::dirfd(directory.get()), entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == modeType);
+        if (ofKind)
+            names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = compareIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+}  // namespace
+
+bool copyFile(const std::string& source, const std::string& target)
+{
+    const std::string from = hostPath(source);
+    const std::string to = hostPath(target);
+    // The source itself, under any name, is not copied over.
+    return !isSameHostFile(from, to) && joinHostFiles({from}, to);
+}
+
+bool joinFiles(const std::vector<std::string>& sources, const std::string& target)
+{
+    std::vector<std::string> from;
+    for (const std::string& source : sources)
+        from.push_back(hostPath(source));
+    return joinHostFiles(from, hostPath(target));
+}
+
 bool isSameFile(const std::string& first, const std::string& second)
 {
-    struct stat firstInfo, secondInfo;
-    return statOf(first, firstInfo) && statOf(second, secondInfo) && firstInfo.st_dev == secondInfo.st_dev &&
-           firstInfo.st_ino == secondInfo.st_ino;
+    return isSameHostFile(hostPath(first), hostPath(second));
 }
 
 bool deleteFile(const std::string& path)

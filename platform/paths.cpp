@@ -1,12 +1,11 @@
 #include "platform/paths.h"
 
 #include "platform/ascii.h"
+#include "platform/folder_names.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -30,22 +29,6 @@ bool nameExists(const std::string& hostPath)
 {
     struct stat info;
     return ::lstat(hostPath.c_str(), &info) == 0;
-}
-
-// The first name in folder, in byte order, that equals name when case is ignored.
-std::optional<std::string> caseTwinIn(const std::string& folder, const std::string& name)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
-                                                         ::closedir);
-    if (!directory)
-        return std::nullopt;
-    std::optional<std::string> twin;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        const std::string_view candidate = entry->d_name;
-        if (equalsIgnoringCase(candidate, name) && (!twin || candidate < *twin))
-            twin = candidate;
-    }
-    return twin;
 }
 
 // The names of a path's components, "." and ".." collapsed as Windows collapses them: by the

@@ -1,5 +1,6 @@
 #pragma once
-// Opening a file to read from, for the functions that read whole files.
+// Opening a file to read from, for the functions that read whole files, and telling a file that
+// is not to be written over.
 #include "platform/unique_fd.h"
 
 #include <string>
@@ -10,5 +11,12 @@ namespace platform {
 // The plain file of a host path, open for reading, with its status in info; an empty descriptor
 // when the name holds none. Never waits: a FIFO, a device or a folder gives no file at once.
 UniqueFd openPlainFile(const std::string& hostName, struct stat& info);
+
+// A file without any write permission bit, which Windows, seeing its read-only attribute, refuses
+// to write over (also for the superuser, whom the permission bits would let write).
+inline bool isReadOnly(const struct stat& info)
+{
+    return (info.st_mode & 0222) == 0;
+}
 
 }  // namespace platform
