@@ -66,7 +66,6 @@ void writeEmptyFile(const std::string& path)
 void expectEveryChangeSeen(const std::vector<FolderChange>& changes, bool readAfterTheStampStep)
 {
     TempFolder game;
-    game.writeFile("paint.bmp", "chosen paint");
     for (std::size_t i = 0; i < changes.size(); ++i)
         game.writeFile("maps" + std::to_string(i) + "/PAINT.bmp", "");
     if (readAfterTheStampStep)
@@ -110,10 +109,10 @@ TEST(HostPath, SeesEveryChangeOfAFolderAfterALookUpInIt)
     const std::vector<FolderChange> twinsThatSortFirst = {
         {"a twin made", [](const std::string& folder) { writeEmptyFile(folder + "PAINT.BMP"); }, "paint.bmp",
          "PAINT.BMP"},
-        {"a twin made before a copy into the folder",
+        {"a twin made before a copy over the one found",
          [&](const std::string& folder) {
              writeEmptyFile(folder + "PAINT.BMP");
-             ASSERT_TRUE(platform::copyFile(sources.path() + "new.bmp", folder + "new.bmp"));
+             ASSERT_TRUE(platform::copyFile(sources.path() + "new.bmp", folder + "PAINT.bmp"));
          },
          "paint.bmp", "PAINT.BMP"},
     };
