@@ -126,8 +126,19 @@ std::string hostPath(const std::string& programPath)
     if (names.empty() || nameExists(exact))
         return exact;
 
+    // Mostly only the file name differs in case: one lstat of its folder as given then spares
+    // the look-up of each folder above it.
+    std::size_t start = 0;
     std::string folder = root;
-    for (std::string& name : names) {
+    if (names.size() > 1) {
+        std::string parent = pathOf(root, {names.begin(), names.end() - 1}, true);
+        if (nameExists(parent)) {
+            start = names.size() - 1;
+            folder = std::move(parent);
+        }
+    }
+    for (std::size_t i = start; i < names.size(); ++i) {
+        std::string& name = names[i];
         if (!nameExists(folder + name)) {
             std::optional<std::string> twin = caseTwinIn(folder, name);
             if (!twin)
