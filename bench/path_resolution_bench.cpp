@@ -1,7 +1,10 @@
 // Resolving a name in a folder of 5,000 files, side by side with a plain stat of the exact
-// name: once in its exact case and once in another case. The times are reported as multiples
-// of the plain stat after the table.
+// name: once in its exact case and once in another case. And a swap onto 20 stock cars whose
+// model files are named in upper case beside 5,000 other files, side by side with /bin/cp
+// started once for each target file. The times are reported as multiples of the plain stat and
+// of cp after the table.
 #include "bench/ratio_reporter.h"
+#include "bench/swap_fixture.h"
 #include "platform/paths.h"
 #include "tests/support/temp_folder.h"
 
@@ -61,13 +64,35 @@ void resolveAnotherCase(benchmark::State& state)
         benchmark::DoNotOptimize(platform::hostPath(path));
 }
 
+const bench::SwapFixture& upperCaseSwap()
+{
+    static const bench::SwapFixture swap({.stockModelsInUpperCase = true, .otherFileCount = fileCount});
+    return swap;
+}
+
+void cpOntoUpperCaseModels(benchmark::State& state)
+{
+    bench::runCpOncePerTargetFile(state, upperCaseSwap());
+}
+
+void swapOntoUpperCaseModels(benchmark::State& state)
+{
+    bench::runSwapCopyRoutine(state, upperCaseSwap());
+}
+
 BENCHMARK(plainStatOfTheExactName);
 BENCHMARK(resolveTheExactCase);
 BENCHMARK(resolveAnotherCase);
+// The copies run in the kernel, and cp in processes of its own: only the real time tells.
+BENCHMARK(cpOntoUpperCaseModels)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(swapOntoUpperCaseModels)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runWithRatios(argc, argv, "plainStatOfTheExactName", {"resolveTheExactCase", "resolveAnotherCase"});
+    return bench::runWithRatios(argc, argv,
+                                {{"resolveTheExactCase", "plainStatOfTheExactName"},
+                                 {"resolveAnotherCase", "plainStatOfTheExactName"},
+                                 {"swapOntoUpperCaseModels", "cpOntoUpperCaseModels"}});
 }

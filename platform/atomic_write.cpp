@@ -33,8 +33,7 @@ FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
     const std::string target = replacedFile(hostPath(path));
     struct stat old;
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    // A read-only file is refused, as Windows refuses to write over it.
-    if (replacing && (old.st_mode & 0222) == 0)
+    if (replacing && isReadOnly(old))
         throw FileCreateError(displayPath(path));
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.

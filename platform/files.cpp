@@ -55,6 +55,46 @@ bool copyContents(int source, ReplacementFile& target)
     }
 }
 
+bool isSameHostFile(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo, secondInfo;
+    return ::stat(first.c_str(), &firstInfo) == 0 && ::stat(second.c_str(), &secondInfo) == 0 &&
+           firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+}
+
+// joinFiles() on host paths.
+bool joinHostFiles(const std::vector<std::string>& sources, const std::string& to)
+{
+    struct stat info;
+    const bool replacing = !to.empty() && ::stat(to.c_str(), &info) == 0;
+    if (sources.empty() || to.empty() || (replacing && (!S_ISREG(info.st_mode) || isReadOnly(info))))
+        return false;  // a folder is not overwritten, nor a read-only file
+    std::vector<UniqueFd> inputs;
+    struct stat firstSource = {};
+    for (const std::string& source : sources) {
+        inputs.push_back(openPlainFile(source, info));
+        if (!inputs.back())
+            return false;
+        if (inputs.size() == 1)
+            firstSource = info;
+    }
+
+    ReplacementFile joined(to, firstSource.st_mode & 0777);
+    if (!joined.ok())
+        return false;
+    for (const UniqueFd& input : inputs) {
+        if (!copyContents(input.get(), joined))
+            return false;
+    }
+    // A copy keeps its source's modification time, as the Windows copy does; a join is new.
+    const timespec times[2] = {{0, UTIME_OMIT}, firstSource.st_mtim};
+    if (inputs.size() == 1 && ::futimens(joined.descriptor(), times) != 0)
+        return false;
+    // Game files and packages are written as cp writes them, without waiting for the disk;
+    // the rename still keeps an interrupted copy from leaving half a file.
+    return joined.commit(ReplacementFile::Flush::Skip);
+}
+
 // The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
 // ones left out, sorted without regard to case; a link counts as what it leads to.
 std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
@@ -85,48 +125,23 @@ std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char 
 
 bool copyFile(const std::string& source, const std::string& target)
 {
-    if (isSameFile(source, target))
-        return false;  // the source itself, under any name
-    return joinFiles({source}, target);
+    const std::string from = hostPath(source);
+    const std::string to = hostPath(target);
+    // The source itself, under any name, is not copied over.
+    return !isSameHostFile(from, to) && joinHostFiles({from}, to);
 }
 
 bool joinFiles(const std::vector<std::string>& sources, const std::string& target)
 {
-    const std::string to = hostPath(target);
-    struct stat info;
-    if (sources.empty() || to.empty() || (::stat(to.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
-        return false;  // a folder is not overwritten
-    std::vector<UniqueFd> inputs;
-    struct stat firstSource = {};
-    for (const std::string& source : sources) {
-        inputs.push_back(openPlainFile(hostPath(source), info));
-        if (!inputs.back())
-            return false;
-        if (inputs.size() == 1)
-            firstSource = info;
-    }
-
-    ReplacementFile joined(to, firstSource.st_mode & 0777);
-    if (!joined.ok())
-        return false;
-    for (const UniqueFd& input : inputs) {
-        if (!copyContents(input.get(), joined))
-            return false;
-    }
-    // A copy keeps its source's modification time, as the Windows copy does; a join is new.
-    const timespec times[2] = {{0, UTIME_OMIT}, firstSource.st_mtim};
-    if (inputs.size() == 1 && ::futimens(joined.descriptor(), times) != 0)
-        return false;
-    // Game files and packages are written as cp writes them, without waiting for the disk;
-    // the rename still keeps an interrupted copy from leaving half a file.
-    return joined.commit(ReplacementFile::Flush::Skip);
+    std::vector<std::string> from;
+    for (const std::string& source : sources)
+        from.push_back(hostPath(source));
+    return joinHostFiles(from, hostPath(target));
 }
 
 bool isSameFile(const std::string& first, const std::string& second)
 {
-    struct stat firstInfo, secondInfo;
-    return statOf(first, firstInfo) && statOf(second, secondInfo) && firstInfo.st_dev == secondInfo.st_dev &&
-           firstInfo.st_ino == secondInfo.st_ino;
+    return isSameHostFile(hostPath(first), hostPath(second));
 }
 
 bool deleteFile(const std::string& path)

@@ -13,7 +13,8 @@ namespace platform {
 // interrupted copy never leaves half a file; the copy keeps the source's permission bits and
 // modification time. Never throws: false for a missing source or one that is no plain file (a
 // folder, a FIFO: refused at once), an empty name, a missing target folder, a target that is a
-// folder, or a copy of a file onto itself (under any name).
+// folder or a read-only file (without any write permission bit, left as it is, as Windows
+// refuses to write over it), or a copy of a file onto itself (under any name).
 bool copyFile(const std::string& source, const std::string& target);
 
 // Whether both paths name the same existing file, under any names.
@@ -24,7 +25,7 @@ bool isSameFile(const std::string& first, const std::string& second);
 // joined from an executable module stays executable, and the target of one source alone keeps
 // that source's modification time, as a copy does. A target that is one of the sources is
 // replaced by the joined bytes. Never throws: false for no source, a missing source, an empty
-// name, a missing target folder or a target that is a folder.
+// name, a missing target folder, or a target that is a folder or a read-only file.
 bool joinFiles(const std::vector<std::string>& sources, const std::string& target);
 
 // Deletes a plain file; false when there is none or it cannot be deleted.

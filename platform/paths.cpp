@@ -1,12 +1,11 @@
 #include "platform/paths.h"
 
 #include "platform/ascii.h"
+#include "platform/folder_names.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -30,22 +29,6 @@ bool nameExists(const std::string& hostPath)
 {
     struct stat info;
     return ::lstat(hostPath.c_str(), &info) == 0;
-}
-
-// The first name in folder, in byte order, that equals name when case is ignored.
-std::optional<std::string> caseTwinIn(const std::string& folder, const std::string& name)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
-                                                         ::closedir);
-    if (!directory)
-        return std::nullopt;
-    std::optional<std::string> twin;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        const std::string_view candidate = entry->d_name;
-        if (equalsIgnoringCase(candidate, name) && (!twin || candidate < *twin))
-            twin = candidate;
-    }
-    return twin;
 }
 
 // The names of a path's components, "." and ".." collapsed as Windows collapses them: by the
@@ -143,8 +126,19 @@ std::string hostPath(const std::string& programPath)
     if (names.empty() || nameExists(exact))
         return exact;
 
+    // Mostly only the file name differs in case: one lstat of its folder as given then spares
+    // the look-up of each folder above it.
+    std::size_t start = 0;
     std::string folder = root;
-    for (std::string& name : names) {
+    if (names.size() > 1) {
+        std::string parent = pathOf(root, {names.begin(), names.end() - 1}, true);
+        if (nameExists(parent)) {
+            start = names.size() - 1;
+            folder = std::move(parent);
+        }
+    }
+    for (std::size_t i = start; i < names.size(); ++i) {
+        std::string& name = names[i];
         if (!nameExists(folder + name)) {
             std::optional<std::string> twin = caseTwinIn(folder, name);
             if (!twin)

@@ -10,7 +10,8 @@ namespace platform {
 class ReplacementFile {
 public:
     // Creates a hidden temporary file in the folder of target, a host path, after removing the
-    // temporary files that writes killed in that folder left behind. mode gives its permission
+    // temporary files that writes killed in that folder left behind (the first time this process
+    // writes into the folder). mode gives its permission
     // bits (less the umask). ok() tells whether the file could be created; it cannot for an
     // empty target.
     explicit ReplacementFile(std::string target, mode_t mode = 0666);

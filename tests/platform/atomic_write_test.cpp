@@ -7,8 +7,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -89,10 +91,9 @@ TEST(ReplaceFileContents, RefusesAReadOnlyFileAndLeavesIt)
     EXPECT_EQ(game.readFile("carlist.sav"), "old");
 }
 
-TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInTheFolderButNotAWriteUnderWay)
+// What a write killed in another process leaves beside target.
+void leaveAKilledWrite(const std::string& target)
 {
-    TempFolder game;
-    const std::string target = game.path() + "carlist.sav";
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -101,21 +102,45 @@ TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInTheFolderButNotAWriteUnde
         ::kill(::getpid(), SIGKILL);
     }
     ::waitpid(writer, nullptr, 0);
-    const auto temporaries = [&] {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(game.path()))
-            if (entry.path().filename().string().starts_with(".tmp-"))
-                names.push_back(entry.path().filename().string());
-        return names;
-    };
-    ASSERT_EQ(temporaries().size(), 1u);
+}
+
+std::vector<std::string> temporariesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".tmp-"))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInTheFolderButNotAWriteUnderWay)
+{
+    TempFolder game;
+    const std::string target = game.path() + "carlist.sav";
+    leaveAKilledWrite(target);
+    ASSERT_EQ(temporariesIn(game.path()).size(), 1u);
 
     ReplacementFile underWay(game.path() + "tolvane.ini");
     replaceFileContents(target, "LVF");
-    EXPECT_EQ(temporaries().size(), 1u);  // the one under way
+    EXPECT_EQ(temporariesIn(game.path()).size(), 1u);  // the one under way
     EXPECT_TRUE(underWay.commit());
-    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(temporariesIn(game.path()).empty());
     EXPECT_EQ(game.readFile("carlist.sav"), "LVF");
+}
+
+TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWhereOneWas)
+{
+    TempFolder game;
+    const std::string cars = game.path() + "cars/";
+    fs::create_directory(cars);
+    replaceFileContents(cars + "carlist.sav", "LVF");
+    fs::remove_all(cars);
+    fs::create_directory(cars);  // a new folder, which may well get the old one's inode number
+    leaveAKilledWrite(cars + "carlist.sav");
+    ASSERT_EQ(temporariesIn(cars).size(), 1u);
+
+    replaceFileContents(cars + "carlist.sav", "LVF again");
+    EXPECT_TRUE(temporariesIn(cars).empty());
 }
 
 TEST(ReadFileContents, ReadsEveryByte)

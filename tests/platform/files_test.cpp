@@ -80,6 +80,38 @@ TEST(CopyFile, FailsAndChangesNothingWhenItCannotCopy)
     }
 }
 
+TEST(CopyFile, RefusesAReadOnlyTargetAndKeepsItsModeWhileOneWriteBitMakesItWritable)
+{
+    struct Case {
+        fs::perms mode;
+        bool written;
+    };
+    using enum fs::perms;
+    const std::vector<Case> cases = {
+        {owner_read | group_read | others_read, false},
+        {owner_read | owner_exec | group_read | others_read, false},
+        {owner_read | owner_write | group_read | others_read, true},
+        {owner_read | group_read | group_write, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder game;
+        game.writeFile("mods/car.4ds", "new model");
+        game.writeFile("models/Fordtco04.4ds", "stock model");
+        const std::string target = game.path() + "models/Fordtco04.4ds";
+        fs::permissions(target, c.mode);
+        const auto mode = static_cast<unsigned>(c.mode);
+
+        EXPECT_EQ(copyFile(game.path() + "mods/car.4ds", game.path() + "MODELS\\fordtco04.4ds"), c.written) << mode;
+        EXPECT_EQ(game.readFile("models/Fordtco04.4ds"), c.written ? "new model" : "stock model") << mode;
+        if (!c.written) {
+            EXPECT_EQ(fs::status(target).permissions(), c.mode) << mode;
+            EXPECT_FALSE(joinFiles({game.path() + "mods/car.4ds"}, target)) << mode;
+            EXPECT_EQ(game.readFile("models/Fordtco04.4ds"), "stock model") << mode;
+        }
+        EXPECT_EQ(game.namesIn("models"), std::vector<std::string>{"Fordtco04.4ds"}) << mode;
+    }
+}
+
 TEST(JoinFiles, JoinsTheSourcesInOrderAndTakesTheFirstSourcesPermissionBits)
 {
     TempFolder sevenZip;

@@ -2,11 +2,15 @@
 
 #include "platform/atomic_write.h"
 #include "platform/files.h"
+#include "platform/folder_names.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using platform::hostPath;
@@ -42,6 +46,80 @@ TEST(HostPath, MatchesEachExistingComponentWithoutRegardToCase)
     };
     for (const PathCase& c : cases)
         EXPECT_EQ(hostPath(game.path() + c.given), game.path() + c.expected) << c.given;
+}
+
+// A change of a maps folder that held "PAINT.bmp" when "paint.bmp" was looked up in it.
+struct FolderChange {
+    std::string what;
+    std::function<void(const std::string& folder)> change;
+    std::string lookedUp;
+    std::string expected;
+};
+
+void writeEmptyFile(const std::string& path)
+{
+    std::ofstream{path};
+}
+
+// Looks each name up once in a folder of its own, changes the folder, and looks again: straight
+// after the folders were made, and once their names are read after the stamp step.
+void expectEveryChangeSeen(const std::vector<FolderChange>& changes, bool readAfterTheStampStep)
+{
+    TempFolder game;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        game.writeFile("maps" + std::to_string(i) + "/PAINT.bmp", "");
+    if (readAfterTheStampStep)
+        std::this_thread::sleep_for(platform::kFolderStampStep + std::chrono::milliseconds(100));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const FolderChange& c = changes[i];
+        const std::string folder = game.path() + "maps" + std::to_string(i) + "/";
+        ASSERT_EQ(hostPath(folder + "paint.bmp"), folder + "PAINT.bmp") << c.what;
+        c.change(folder);
+        EXPECT_EQ(hostPath(folder + c.lookedUp), folder + c.expected)
+            << c.what << ", read late: " << readAfterTheStampStep;
+    }
+}
+
+TEST(HostPath, SeesEveryChangeOfAFolderAfterALookUpInIt)
+{
+    TempFolder sources;
+    sources.writeFile("new.bmp", "new");
+    const std::vector<FolderChange> namesThatComeAndGo = {
+        {"a name made", [](const std::string& folder) { writeEmptyFile(folder + "WHEEL.tga"); }, "wheel.TGA",
+         "WHEEL.tga"},
+        {"the name removed", [](const std::string& folder) { fs::remove(folder + "PAINT.bmp"); }, "paint.bmp",
+         "paint.bmp"},
+        {"the name in another case",
+         [](const std::string& folder) { fs::rename(folder + "PAINT.bmp", folder + "Paint.bmp"); }, "paint.bmp",
+         "Paint.bmp"},
+        {"the folder replaced by another",
+         [](const std::string& folder) {
+             fs::rename(folder, folder.substr(0, folder.size() - 1) + " old");
+             fs::create_directory(folder);
+             writeEmptyFile(folder + "paint.BMP");
+         },
+         "paint.bmp", "paint.BMP"},
+        {"a name made by a copy",
+         [&](const std::string& folder) {
+             ASSERT_TRUE(platform::copyFile(sources.path() + "new.bmp", folder + "New.bmp"));
+         },
+         "NEW.BMP", "New.bmp"},
+    };
+    // The first twin in byte order wins, also over the one found before.
+    const std::vector<FolderChange> twinsThatSortFirst = {
+        {"a twin made", [](const std::string& folder) { writeEmptyFile(folder + "PAINT.BMP"); }, "paint.bmp",
+         "PAINT.BMP"},
+        {"a twin made before a copy over the one found",
+         [&](const std::string& folder) {
+             writeEmptyFile(folder + "PAINT.BMP");
+             ASSERT_TRUE(platform::copyFile(sources.path() + "new.bmp", folder + "PAINT.bmp"));
+         },
+         "paint.bmp", "PAINT.BMP"},
+    };
+    expectEveryChangeSeen(namesThatComeAndGo, false);
+    std::vector<FolderChange> all = namesThatComeAndGo;
+    all.insert(all.end(), twinsThatSortFirst.begin(), twinsThatSortFirst.end());
+    expectEveryChangeSeen(all, true);
 }
 
 TEST(HostPath, KeepsARelativePathRelativeToTheCurrentFolder)

@@ -336,6 +336,27 @@ TEST_F(SwapEngineTest, OfSeveralSelectedStockCarsOnlyThoseWhoseModelFile1TookThe
     EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
 }
 
+TEST_F(SwapEngineTest, AReadOnlyStockFileIsNotOverwrittenAndItsModelIsReportedAsFailed)
+{
+    game.addStockCar(5);
+    const auto readOnly =
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    std::filesystem::permissions(game.path() + "models/fordtco04.4ds", readOnly);
+    start();
+    const std::string model = pickable("new.4ds", "new model");
+    chooseModel(model);
+    addMapsFiles({pickable("paint.bmp", "paint")});
+    form->ComboBox1->setCurrentIndex(5);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Coupe"));
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::CopyFailedMessage) + "\n" + QString::fromStdString(model));
+    expectStockFile("models", "fordtco04.4ds");
+    EXPECT_EQ(std::filesystem::status(game.path() + "models/fordtco04.4ds").permissions(), readOnly);
+    EXPECT_EQ(game.readFile("models/fordtco14.4ds"), "new model");
+    EXPECT_EQ(form->carList_.size(), 1u);
+}
+
 TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenWithoutATwin)
 {
     game.writeFile("MODELS/FORDTCO00.4DS", "stock upper case");
