@@ -336,7 +336,7 @@ TEST_F(SwapEngineTest, OfSeveralSelectedStockCarsOnlyThoseWhoseModelFile1TookThe
     EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
 }
 
-TEST_F(SwapEngineTest, AReadOnlyStockFileIsNotOverwrittenAndItsModelIsReportedAsFailed)
+TEST_F(SwapEngineTest, AReadOnlyModelFileIsNotOverwrittenAndReportedAndItsCarNotRecorded)
 {
     game.addStockCar(5);
     const auto readOnly =
@@ -347,14 +347,16 @@ TEST_F(SwapEngineTest, AReadOnlyStockFileIsNotOverwrittenAndItsModelIsReportedAs
     chooseModel(model);
     addMapsFiles({pickable("paint.bmp", "paint")});
     form->ComboBox1->setCurrentIndex(5);
-    dialogs->expect(BoxKind::Information).expectInput(QString("Coupe"));
+    dialogs->expect(BoxKind::Information);
     form->Button7->click();
 
     EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::CopyFailedMessage) + "\n" + QString::fromStdString(model));
     expectStockFile("models", "fordtco04.4ds");
     EXPECT_EQ(std::filesystem::status(game.path() + "models/fordtco04.4ds").permissions(), readOnly);
     EXPECT_EQ(game.readFile("models/fordtco14.4ds"), "new model");
-    EXPECT_EQ(form->carList_.size(), 1u);
+    // Model file 1 kept the stock model, so the uninstall must never take this car for swapped.
+    EXPECT_TRUE(form->carList_.empty());
+    EXPECT_FALSE(game.exists("tolvane/cars/5.txt"));
 }
 
 TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenWithoutATwin)
