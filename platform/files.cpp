@@ -95,16 +95,19 @@ bool joinHostFiles(const std::vector<std::string>& sources, const std::string& t
     return joined.commit(ReplacementFile::Flush::Skip);
 }
 
-// The names in a folder of one kind (a directory entry type and the matching stat mode), hidden
-// ones left out, sorted without regard to case; a link counts as what it leads to.
-std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType)
+// The names in a folder of one kind (a directory entry type and the matching stat mode), sorted
+// without regard to case; a link counts as what it leads to. Names with a leading "." are what
+// this host hides; "." and ".." are never listed.
+std::vector<std::string> entriesOfKind(const std::string& folder, unsigned char entryType, mode_t modeType,
+                                       bool withHidden)
 {
     std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(hostPath(folder).c_str()), ::closedir);
     if (!directory)
         return names;
     while (const dirent* entry = ::readdir(directory.get())) {
-        if (entry->d_name[0] == '.')
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == ".." || (!withHidden && name.starts_with('.')))
             continue;
         struct stat info;
         const bool ofKind =
@@ -185,12 +188,13 @@ std::optional<FileStamp> fileStamp(const std::string& path)
 
 std::vector<std::string> listFiles(const std::string& folder)
 {
-    return entriesOfKind(folder, DT_REG, S_IFREG);
+    // Windows lists a file with a leading "." like any other.
+    return entriesOfKind(folder, DT_REG, S_IFREG, true);
 }
 
 std::vector<std::string> listFolders(const std::string& folder)
 {
-    return entriesOfKind(folder, DT_DIR, S_IFDIR);
+    return entriesOfKind(folder, DT_DIR, S_IFDIR, false);
 }
 
 }  // namespace platform

@@ -44,12 +44,12 @@ std::int64_t fileSizeByName(const std::string& path);
 // The stamp of a plain file; nullopt when there is none.
 std::optional<FileStamp> fileStamp(const std::string& path);
 
-// The plain files of a folder, names only, sorted without regard to case; hidden files
-// (leading ".") left out; empty for a missing folder.
+// The plain files of a folder, names only, sorted without regard to case, those with a leading
+// "." too; empty for a missing folder.
 std::vector<std::string> listFiles(const std::string& folder);
 
-// The sub-folders of a folder (links to folders too), in the same order and with the same
-// omissions as listFiles.
+// The sub-folders of a folder (links to folders too), in the same order as listFiles; those that
+// this host hides (leading ".") are left out, as a person browsing its folders expects.
 std::vector<std::string> listFolders(const std::string& folder);
 
 }  // namespace platform

@@ -95,14 +95,15 @@ TEST_F(StartStepTest, ADamageModelOutsideModelsIsNoDamageModel)
 TEST_F(StartStepTest, ColourFilesFollowStandardWithTheFirstChosen)
 {
     package.writeStandardSetupIni();
-    for (const char* name : {"red", "Blue", ".hidden", "bad\\..\\name"})
+    for (const char* name : {"red", "Blue", ".green", "bad\\..\\name"})
         package.writeFile(std::string("color/") + name, "paint");
     start();
     form().show();
     EXPECT_TRUE(form().Label24->isVisibleTo(form().ComboBox2->parentWidget()));
     EXPECT_TRUE(form().ComboBox2->isVisibleTo(form().ComboBox2->parentWidget()));
     EXPECT_EQ(rowsOf(form().ComboBox2),
-              (QStringList{QStringLiteral("Standard"), QStringLiteral("Blue"), QStringLiteral("red")}));
+              (QStringList{QStringLiteral("Standard"), QStringLiteral(".green"), QStringLiteral("Blue"),
+                           QStringLiteral("red")}));
     EXPECT_EQ(form().ComboBox2->currentIndex(), 0);
 }
 

@@ -285,12 +285,12 @@ TEST(FileSizeByName, IsTheSizeOfAPlainFileAndZeroOtherwise)
         EXPECT_EQ(fileSizeByName(game.path() + c.path), c.size) << c.path;
 }
 
-TEST(ListFiles, ListsThePlainFilesSortedWithoutRegardToCase)
+TEST(ListFiles, ListsThePlainFilesSortedWithoutRegardToCaseThoseWithALeadingDotToo)
 {
     TempFolder game;
     for (const char* name : {"b.wav", "a.wav", "C.wav", "A.wav", ".hidden", "sub/inner.wav"})
         game.writeFile(std::string("Sounds/") + name, "");
-    EXPECT_THAT(listFiles(game.path() + "sounds\\"), ElementsAre("A.wav", "a.wav", "b.wav", "C.wav"));
+    EXPECT_THAT(listFiles(game.path() + "sounds\\"), ElementsAre(".hidden", "A.wav", "a.wav", "b.wav", "C.wav"));
     EXPECT_THAT(listFiles(game.path() + "missing"), ElementsAre());
 }
 

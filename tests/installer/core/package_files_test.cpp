@@ -10,13 +10,13 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(PackageFileNames, ArePlainVisibleFilesSortedWithoutCaseAndNeverAPath)
+TEST(PackageFileNames, ArePlainFilesSortedWithoutCaseThoseWithALeadingDotTooAndNeverAPath)
 {
     testing_support::TempFolder package;
-    for (const char* name : {"Racing Green", "bordeaux", ".hidden", "sub\\..\\..\\evil", "C:evil", "Azure"})
+    for (const char* name : {"Racing Green", "bordeaux", ".green", "sub\\..\\..\\evil", "C:evil", "Azure"})
         package.writeFile(std::string("color/") + name, "paint");
     std::filesystem::create_directories(package.path() + "color/folder");
-    EXPECT_THAT(installer::packageFileNames(package.path() + "COLOR"), ElementsAre("Azure", "bordeaux", "Racing Green"));
+    EXPECT_THAT(installer::packageFileNames(package.path() + "COLOR"), ElementsAre(".green", "Azure", "bordeaux", "Racing Green"));
     EXPECT_THAT(installer::packageFileNames(package.path() + "cars"), ElementsAre());
 }
 
