@@ -120,17 +120,22 @@ void readRows(std::string_view bytes, CarList* rows)
     }
 }
 
-void checkLimit(std::size_t value, const std::string& whatIsTooLarge)
+// whatIsTooLarge makes the message's start, only for a value over the limit: a list of many rows
+// is written without a message made for each of its texts.
+template <typename Description>
+void checkLimit(std::size_t value, const Description& whatIsTooLarge)
 {
     if (value > kFormatLimit)
-        throw CarListTooLargeError(whatIsTooLarge + " (a ListView file holds at most 65535).");
+        throw CarListTooLargeError(whatIsTooLarge() + " (a ListView file holds at most 65535).");
 }
 
 void writeText(std::string& out, const std::string& text, std::size_t rowNumber)
 {
     const std::string stored = platform::utf8ToCp1252(text);
-    checkLimit(stored.size(), "A text in row " + std::to_string(rowNumber) + " of the car list is " +
-                                  std::to_string(stored.size()) + " bytes long");
+    checkLimit(stored.size(), [&] {
+        return "A text in row " + std::to_string(rowNumber) + " of the car list is " + std::to_string(stored.size()) +
+               " bytes long";
+    });
     appendStoredText(out, stored);
 }
 
@@ -184,15 +189,17 @@ LoadResult parseCarList(const std::string& bytes, const std::string& fileName)
 
 std::string serializeCarList(const CarList& rows)
 {
-    checkLimit(rows.size(), "The car list has " + std::to_string(rows.size()) + " rows");
+    checkLimit(rows.size(), [&] { return "The car list has " + std::to_string(rows.size()) + " rows"; });
     std::string out(kMagic);
     appendLittleEndian(out, rows.size(), 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CarListRow& row = rows[i];
         const std::size_t rowNumber = i + 1;
         const std::size_t subItemCount = row.subItems.size() + row.further.count;
-        checkLimit(subItemCount, "Row " + std::to_string(rowNumber) + " of the car list has " +
-                                     std::to_string(subItemCount) + " sub-items");
+        checkLimit(subItemCount, [&] {
+            return "Row " + std::to_string(rowNumber) + " of the car list has " + std::to_string(subItemCount) +
+                   " sub-items";
+        });
         appendLittleEndian(out, subItemCount, 2);
         appendLittleEndian(out, static_cast<std::uint32_t>(row.imageIndex), 4);
         writeText(out, row.caption, rowNumber);

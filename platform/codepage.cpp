@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -120,6 +121,9 @@ std::string cp1252ToUtf8(const std::string& bytes)
 
 std::string utf8ToCp1252(const std::string& text)
 {
+    // ASCII, what most names are, is the same in both.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text;
     std::string bytes;
     bytes.reserve(text.size());
     for (std::string_view rest = text; !rest.empty();) {
