@@ -2,22 +2,15 @@
 // length costs nothing for each line.
 #include "tests/cmd/cmd_fixture.h"
 #include "tests/support/allocation_meter.h"
+#include "tests/support/line_break_cases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::LineBreakCase;
+
 constexpr std::size_t kBatchBytes = 8 << 20;
-
-struct LineBreakCase {
-    std::string name;
-    char lineBreak;
-};
-
-void PrintTo(const LineBreakCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class BatchMemory : public testing::TestWithParam<LineBreakCase> {};
 
@@ -34,7 +27,6 @@ TEST_P(BatchMemory, RunsTheCommandAfterTheLineBreaksInBoundedMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(BareLineBreaks, BatchMemory,
-                         testing::Values(LineBreakCase{"CarriageReturns", '\r'}, LineBreakCase{"LineFeeds", '\n'}),
-                         cmd_testing::caseName);
+                         testing_support::bareLineBreakCases(), testing_support::lineBreakCaseName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "tests/support/allocation_meter.h"
+#include "tests/support/line_break_cases.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,9 @@
 namespace {
 
 using testing_support::AllocationMeter;
+using testing_support::LineBreakCase;
 
 constexpr std::size_t kFileSize = 8 << 20;
-
-struct LineBreakCase {
-    const char* name;
-    char lineBreak;
-};
-
-void PrintTo(const LineBreakCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class LineMemoryTest : public testing::TestWithParam<LineBreakCase> {
 protected:
@@ -58,7 +50,6 @@ TEST_P(LineMemoryTest, ReadingARegistryValueTakesNoMemoryForEachLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(BareLineBreaks, LineMemoryTest,
-                         testing::Values(LineBreakCase{"CarriageReturns", '\r'}, LineBreakCase{"LineFeeds", '\n'}),
-                         [](const testing::TestParamInfo<LineBreakCase>& info) { return std::string(info.param.name); });
+                         testing_support::bareLineBreakCases(), testing_support::lineBreakCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "installer/core/setup_ini.h"
 #include "tests/installer/core/package_fixture.h"
 #include "tests/support/allocation_meter.h"
+#include "tests/support/line_break_cases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,20 +13,11 @@
 
 namespace {
 
+using testing_support::LineBreakCase;
 using testing::ElementsAre;
 using testing_support::AllocationMeter;
 
 constexpr std::size_t kFileSize = 8 << 20;
-
-struct LineBreakCase {
-    const char* name;
-    char lineBreak;
-};
-
-void PrintTo(const LineBreakCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class PackageMemoryTest : public testing::TestWithParam<LineBreakCase> {
 protected:
@@ -56,9 +48,6 @@ TEST_P(PackageMemoryTest, TheReadmeTakesNoMemoryForTheLinesItDoesNotShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BareLineBreaks, PackageMemoryTest,
-                         testing::Values(LineBreakCase{"CarriageReturns", '\r'}, LineBreakCase{"LineFeeds", '\n'}),
-                         [](const testing::TestParamInfo<LineBreakCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_support::bareLineBreakCases(), testing_support::lineBreakCaseName);
 
 }  // namespace
