@@ -13,9 +13,9 @@
 
 namespace {
 
-using testing_support::LineBreakCase;
 using testing::ElementsAre;
 using testing_support::AllocationMeter;
+using testing_support::LineBreakCase;
 
 constexpr std::size_t kFileSize = 8 << 20;
 
