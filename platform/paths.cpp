@@ -81,6 +81,12 @@ std::string searchPath(const std::string& name)
     return name;
 }
 
+// The prefix's link of a drive letter, in either case: "<prefix>/dosdevices/c:".
+std::string driveLink(char letter)
+{
+    return winePrefix() + "/dosdevices/" + asciiLower(letter) + ":";
+}
+
 }  // namespace
 
 std::vector<std::string> searchPathFolders()
@@ -110,7 +116,7 @@ std::string hostPath(const std::string& programPath)
     std::string root;
     std::string_view rest = programPath;
     if (rest.size() >= 2 && isAsciiLetter(rest[0]) && rest[1] == ':') {
-        const std::string drive = winePrefix() + "/dosdevices/" + asciiLower(rest[0]) + ":";
+        const std::string drive = driveLink(rest[0]);
         if (!nameExists(drive))
             return {};
         root = drive + "/";
@@ -171,10 +177,9 @@ bool isBareFileName(const std::string& name)
 std::vector<char> wineDrives()
 {
     std::vector<char> drives;
-    const std::string devices = winePrefix() + "/dosdevices/";
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         struct stat info;
-        if (::stat((devices + letter + ':').c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        if (::stat(driveLink(letter).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
             drives.push_back(static_cast<char>(letter - 'a' + 'A'));
     }
     return drives;
@@ -191,9 +196,8 @@ bool isHostOrDriveRoot(const std::string& hostName)
     struct stat root;
     if (::stat("/", &root) == 0 && isEntry(root))
         return true;
-    const std::string devices = winePrefix() + "/dosdevices/";
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::string drive = devices + letter + ':';
+        const std::string drive = driveLink(letter);
         struct stat link, folder;
         if ((::lstat(drive.c_str(), &link) == 0 && isEntry(link)) ||
             (::stat(drive.c_str(), &folder) == 0 && isEntry(folder)))
