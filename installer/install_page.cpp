@@ -8,7 +8,6 @@
 #include "installer/pages.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/car_list_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,7 +104,7 @@ void TForm1::RecordSwappedCars(const InstallChoices& choices)
     carList_ = recordSwappedCars(choices, install_, [this](const std::string& message) {
         dialogs_->showIoError(QString::fromStdString(message));
     });
-    ui::showCarListRows(ListView1, carList_);
+    ListView1->showRows();
 }
 
 void TForm1::offerBackups()

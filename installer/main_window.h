@@ -4,6 +4,7 @@
 #include "installer/core/install.h"
 #include "installer/core/package_state.h"
 #include "installer/texts/installer_texts.h"
+#include "ui/car_list_table.h"
 #include "ui/dialogs.h"
 #include "ui/toolkit_language.h"
 #include "cardata/car_list_file.h"
@@ -26,7 +27,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
 class QToolButton;
 
 namespace installer {
@@ -224,7 +224,7 @@ public:
     QPushButton* Button15 = nullptr;
 
     // ---- page "Autoliste", never shown ----
-    QTableWidget* ListView1 = nullptr;
+    ui::CarListTable* ListView1 = nullptr;
 };
 
 }  // namespace installer

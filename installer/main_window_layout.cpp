@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 
 namespace installer {
 namespace {
@@ -149,9 +148,9 @@ void TForm1::buildErrorPage()
 void TForm1::buildCarListPage()
 {
     QWidget* page = addPage(pages::kCarList, false);
-    ListView1 = new QTableWidget(0, 3, page);
+    ListView1 = new ui::CarListTable(
+        carList_, {QStringLiteral("neues Auto"), QStringLiteral("ersetztes Auto"), QStringLiteral("ID")}, page);
     ListView1->setGeometry(8, 8, 337, 289);
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("neues Auto"), QStringLiteral("ersetztes Auto"), QStringLiteral("ID")});
     ListView1->setAccessibleName(QStringLiteral("Autoliste"));
     ListView1->verticalHeader()->hide();
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);

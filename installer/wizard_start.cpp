@@ -8,14 +8,13 @@
 #include "installer/pages.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/car_list_table.h"
+#include "ui/car_list_loading.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace installer {
 namespace {
@@ -82,7 +81,7 @@ bool TForm1::LoadListView(const std::string& path)
 {
     if (!ui::loadCarListInto(*dialogs_, path, carList_))
         return false;
-    ui::showCarListRows(ListView1, carList_);
+    ListView1->showRows();
     return true;
 }
 

@@ -1,42 +1,92 @@
 #include "ui/car_list_table.h"
 
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QItemSelectionModel>
 
 #include <array>
+#include <utility>
 
 namespace ui {
 
-bool loadCarListInto(Dialogs& dialogs, const std::string& path, carlist::CarList& rows)
+// Each cell's text is made when the view asks for it, which it does for the rows in sight only.
+class CarListModel : public QAbstractTableModel {
+public:
+    CarListModel(const carlist::CarList& rows, QStringList columnCaptions, QObject* parent)
+        : QAbstractTableModel(parent), rows_(rows), captions_(std::move(columnCaptions))
+    {
+        shownRowCount_ = static_cast<int>(rows_.size());
+    }
+
+    void showRows()
+    {
+        beginResetModel();
+        shownRowCount_ = static_cast<int>(rows_.size());
+        endResetModel();
+    }
+
+    void setCaption(int column, const QString& caption)
+    {
+        captions_[column] = caption;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shownRowCount_; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(captions_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        // The rows may have changed since they were last shown; the view hears of it at showRows().
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(rows_.size()))
+            return {};
+        const carlist::CarListRow& row = rows_[index.row()];
+        const std::array<const std::string*, 3> cells = {&row.caption,
+                                                         row.subItems.size() > 0 ? &row.subItems[0] : nullptr,
+                                                         row.subItems.size() > 1 ? &row.subItems[1] : nullptr};
+        const std::string* cell = cells.at(index.column());
+        return cell ? QString::fromStdString(*cell) : QString();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < captions_.size())
+            return captions_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    const carlist::CarList& rows_;
+    QStringList captions_;
+    int shownRowCount_ = 0;  // what the view was last told
+};
+
+CarListTable::CarListTable(const carlist::CarList& rows, const QStringList& columnCaptions, QWidget* parent)
+    : QTableView(parent), model_(new CarListModel(rows, columnCaptions, this))
 {
-    return takeLoadedCarList(dialogs, carlist::loadCarList(path), rows);
+    setModel(model_);
 }
 
-bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::CarList& rows)
+void CarListTable::showRows()
 {
-    if (!loaded.rows) {
-        dialogs.showIoError(QString::fromStdString(loaded.errorMessage));
-        return false;
-    }
-    rows = std::move(*loaded.rows);
-    return true;
+    model_->showRows();
 }
 
-void showCarListRows(QTableWidget* table, const carlist::CarList& rows)
+int CarListTable::rowCount() const
 {
-    table->setRowCount(static_cast<int>(rows.size()));
-    // Every new item would tell the view of its change on its own; it paints them all at once.
-    const QSignalBlocker quiet(table->model());
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const carlist::CarListRow& carRow = rows[row];
-        static const std::string none;
-        const std::array<const std::string*, 3> cells = {&carRow.caption,
-                                                         carRow.subItems.size() > 0 ? &carRow.subItems[0] : &none,
-                                                         carRow.subItems.size() > 1 ? &carRow.subItems[1] : &none};
-        for (int column = 0; column < 3; ++column)
-            table->setItem(row, column, new QTableWidgetItem(QString::fromStdString(*cells[column])));
-    }
-    table->viewport()->update();
+    return model_->rowCount();
+}
+
+int CarListTable::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void CarListTable::setColumnCaption(int column, const QString& caption)
+{
+    model_->setCaption(column, caption);
 }
 
 }  // namespace ui

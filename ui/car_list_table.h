@@ -1,22 +1,30 @@
 #pragma once
-// The car list file behind both programs' car list view, a report-style table with the columns
-// new car, replaced car and ID.
-#include "ui/dialogs.h"
+// Both programs' car list table, a report-style view of the car list rows with the columns new
+// car, replaced car and ID. It reads the rows where they are kept, so that a long car list is
+// shown without a copy of every text.
 #include "cardata/car_list_file.h"
 
-#include <string>
-
-class QTableWidget;
+#include <QStringList>
+#include <QTableView>
 
 namespace ui {
 
-// Reads the car list file into rows. A file that the reader rejects leaves rows as they were and
-// shows the reader's message in the car list file's error box; false then.
-bool loadCarListInto(Dialogs& dialogs, const std::string& path, carlist::CarList& rows);
-// The same for a file already read.
-bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::CarList& rows);
+class CarListModel;
 
-// Shows the rows in the table, one table row each: caption, sub-item 0 and sub-item 1.
-void showCarListRows(QTableWidget* table, const carlist::CarList& rows);
+class CarListTable : public QTableView {
+public:
+    // rows must outlive the table; the table shows them as they stand at each showRows().
+    CarListTable(const carlist::CarList& rows, const QStringList& columnCaptions, QWidget* parent);
+
+    // Shows the rows again after they changed; the selection is cleared.
+    void showRows();
+    int rowCount() const;
+    // The row selected, -1 when none is.
+    int selectedRow() const;
+    void setColumnCaption(int column, const QString& caption);
+
+private:
+    CarListModel* model_;
+};
 
 }  // namespace ui

@@ -1,14 +1,13 @@
 // The car list file behind the car list page's list: reading, writing and relabelling it.
 #include "workbench/main_window.h"
 
-#include "ui/car_list_table.h"
+#include "ui/car_list_loading.h"
 #include "workbench/core/game_paths.h"
 #include "platform/files.h"
 #include "platform/number.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <optional>
@@ -75,15 +74,14 @@ void TForm1::reloadCarListIfChanged()
 void TForm1::showCarListRows()
 {
     const int selected = selectedCarListRow();
-    ui::showCarListRows(ListView1, carList_);
+    ListView1->showRows();
     if (selected >= 0 && selected < ListView1->rowCount())
         ListView1->selectRow(selected);
 }
 
 int TForm1::selectedCarListRow() const
 {
-    const QList<QTableWidgetItem*> items = ListView1->selectedItems();
-    return items.isEmpty() ? -1 : items.first()->row();
+    return ListView1->selectedRow();
 }
 
 }  // namespace workbench

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTableWidget>
 
 #include <utility>
 #include <vector>

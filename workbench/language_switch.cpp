@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <array>
 #include <utility>
@@ -211,8 +210,8 @@ void TForm1::writeCaptions(Language language)
             setCaption(control, caption);
     }
     ComboBox1->setPlaceholderText(toDisplayText(texts::slotText(language, TextSlot::StockCarPrompt)));
-    ListView1->horizontalHeaderItem(0)->setText(toDisplayText(texts::slotText(language, TextSlot::NewCarColumn)));
-    ListView1->horizontalHeaderItem(1)->setText(toDisplayText(texts::slotText(language, TextSlot::ReplacedCarColumn)));
+    ListView1->setColumnCaption(0, toDisplayText(texts::slotText(language, TextSlot::NewCarColumn)));
+    ListView1->setColumnCaption(1, toDisplayText(texts::slotText(language, TextSlot::ReplacedCarColumn)));
 }
 
 }  // namespace workbench

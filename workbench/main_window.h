@@ -1,6 +1,7 @@
 #pragma once
 // The workbench's one window. Its member functions are spread over one source file per page or
 // concern (main_window_*.cpp, swap_*.cpp, ...); the controls keep the names of the original form.
+#include "ui/car_list_table.h"
 #include "ui/dialogs.h"
 #include "ui/toolkit_language.h"
 #include "workbench/core/paired_file_list.h"
@@ -29,7 +30,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 
 namespace workbench {
@@ -453,7 +453,7 @@ public:
     // ---- car list page (Panel8) ----
     QLabel* Label37 = nullptr;
     QGroupBox* GroupBox26 = nullptr;
-    QTableWidget* ListView1 = nullptr;
+    ui::CarListTable* ListView1 = nullptr;
     QGroupBox* GroupBox27 = nullptr;
     QPushButton* Button63 = nullptr;
     QPushButton* Button64 = nullptr;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace workbench {
 
@@ -20,11 +19,10 @@ void TForm1::buildCarListPage()
     Label37 = makeHeading(Panel8);
     GroupBox26 = makePageBox(Panel8, 32, 289);
 
-    ListView1 = new QTableWidget(0, 3, GroupBox26);
+    // The first two column captions follow the language; the ID column's is the same in all.
+    ListView1 = new ui::CarListTable(carList_, {QString(), QString(), QStringLiteral("ID")}, GroupBox26);
     ListView1->setGeometry(8, 24, 249, 257);
     ListView1->setFrameShape(QFrame::NoFrame);
-    // The first two column captions follow the language; the ID column's is the same in all.
-    ListView1->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("ID")});
     ListView1->setColumnWidth(0, 109);
     ListView1->setColumnWidth(1, 109);
     ListView1->setColumnWidth(2, 31);

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/table_cells.h"
 #include "tests/workbench/package_build_fixture.h"
 #include "cardata/car_list_file.h"
 
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 using carlist::CarListRow;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::cellText;
 using testing_support::GameFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::TempFolder;
@@ -190,8 +192,8 @@ TEST_F(ModderToPlayerTest, ABuiltPackageInstallsOntoTwoStockCarsThatTheWorkbench
     // The workbench in the player's game folder lists both and uninstalls one, then the other.
     workbench::TForm1 workbench(player.programPath(), std::make_unique<ScriptedDialogs>());
     ASSERT_EQ(workbench.ListView1->rowCount(), 2);
-    EXPECT_EQ(workbench.ListView1->item(0, 0)->text(), QStringLiteral("Lancia Aprilia 1937"));
-    EXPECT_EQ(workbench.ListView1->item(1, 2)->text(), QStringLiteral("5"));
+    EXPECT_EQ(cellText(workbench.ListView1, 0, 0), QStringLiteral("Lancia Aprilia 1937"));
+    EXPECT_EQ(cellText(workbench.ListView1, 1, 2), QStringLiteral("5"));
 
     workbench.ListView1->selectRow(0);
     workbench.Button63->click();
@@ -203,7 +205,7 @@ TEST_F(ModderToPlayerTest, ABuiltPackageInstallsOntoTwoStockCarsThatTheWorkbench
     // The workbench writes its rows with the stock car labels of its own language.
     EXPECT_THAT(playersCarList(),
                 ElementsAre(CarListRow{
-                    "Lancia Aprilia 1937", {workbench.ListView1->item(0, 1)->text().toStdString(), "5"}, 0}));
+                    "Lancia Aprilia 1937", {cellText(workbench.ListView1, 0, 1).toStdString(), "5"}, 0}));
 
     workbench.ListView1->selectRow(0);
     workbench.Button63->click();

@@ -1,5 +1,6 @@
 // The start step and the window-shown step: what the wizard reads from its package folder and
 // proposes as the game folder.
+#include "tests/support/table_cells.h"
 #include "tests/installer/wizard_fixture.h"
 #include "cardata/car_list_file.h"
 
@@ -8,6 +9,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing_support::cellText;
 using testing_support::WizardTest;
 
 class StartStepTest : public WizardTest {};
@@ -198,7 +200,7 @@ TEST_F(StartStepTest, LoadsTheCarListOfTheProposedGameFolder)
     start();
     EXPECT_EQ(form().Edit1->text().toStdString(), game.path());
     ASSERT_EQ(form().ListView1->rowCount(), 1);
-    EXPECT_EQ(form().ListView1->item(0, 0)->text(), QStringLiteral("Roadster"));
+    EXPECT_EQ(cellText(form().ListView1, 0, 0), QStringLiteral("Roadster"));
     EXPECT_EQ(form().carList_.size(), 1u);
 }
 

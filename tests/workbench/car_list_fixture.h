@@ -1,5 +1,6 @@
 #pragma once
 // A workbench window whose car list file holds given cars before it starts.
+#include "tests/support/table_cells.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "cardata/car_list_file.h"
 
@@ -27,10 +28,10 @@ protected:
     // "name/ID" of each row the list shows, top down.
     std::vector<std::string> shownCars() const
     {
-        const QTableWidget* list = form->ListView1;
+        const ui::CarListTable* list = form->ListView1;
         std::vector<std::string> cars;
         for (int row = 0; row < list->rowCount(); ++row)
-            cars.push_back((list->item(row, 0)->text() + "/" + list->item(row, 2)->text()).toStdString());
+            cars.push_back((cellText(list, row, 0) + "/" + cellText(list, row, 2)).toStdString());
         return cars;
     }
 

@@ -15,6 +15,7 @@ namespace {
 using testing_support::BoxKind;
 using testing_support::Car;
 using testing_support::CarListTest;
+using testing_support::cellText;
 using texts::TextSlot;
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint position)
@@ -58,8 +59,8 @@ protected:
 
     QString selectedName() const
     {
-        const QList<QTableWidgetItem*> selected = form->ListView1->selectedItems();
-        return selected.isEmpty() ? QString() : form->ListView1->item(selected.first()->row(), 0)->text();
+        const int selected = form->ListView1->selectedRow();
+        return selected < 0 ? QString() : cellText(form->ListView1, selected, 0);
     }
 };
 

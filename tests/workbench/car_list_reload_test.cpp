@@ -1,6 +1,7 @@
 // A car list file that another program writes while the workbench is open: the workbench reloads
 // it before it shows or changes the list again, so that the other program's rows survive.
 #include "tests/support/qt_printers.h"
+#include "tests/support/table_cells.h"
 #include "tests/workbench/swap_fixture.h"
 #include "cardata/car_list_file.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing_support::BoxKind;
+using testing_support::cellText;
 using testing_support::SwapTest;
 
 constexpr const char* kCarListFile = "tolvane/cars/carlist.sav";
@@ -59,7 +61,7 @@ protected:
         std::vector<std::string> cars;
         for (int row = 0; row < form->ListView1->rowCount(); ++row)
             cars.push_back(
-                (form->ListView1->item(row, 0)->text() + "/" + form->ListView1->item(row, 2)->text()).toStdString());
+                (cellText(form->ListView1, row, 0) + "/" + cellText(form->ListView1, row, 2)).toStdString());
         return cars;
     }
 };

@@ -2,6 +2,7 @@
 #include "platform/ini_file.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/toolkit_words.h"
+#include "tests/support/table_cells.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "cardata/stock_car_lists.h"
 
@@ -12,12 +13,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
 
 using stockcars::Language;
+using testing_support::cellText;
+using testing_support::columnCaption;
 using testing_support::toolkitWordsIn;
 using testing_support::toolkitWordsOver;
 using testing_support::WorkbenchTest;
@@ -69,8 +71,8 @@ TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)
     EXPECT_EQ(form->SpeedButton3->text(), "Setup-soubor\nvytvorit");
     EXPECT_EQ(form->ComboBox1->placeholderText(), textIn(Language::Czech, TextSlot::StockCarPrompt));
     EXPECT_EQ(form->slot(TextSlot::IncompleteMessage), textIn(Language::Czech, TextSlot::IncompleteMessage));
-    EXPECT_EQ(form->ListView1->horizontalHeaderItem(0)->text(), textIn(Language::Czech, TextSlot::NewCarColumn));
-    EXPECT_EQ(form->ListView1->horizontalHeaderItem(2)->text(), "ID");
+    EXPECT_EQ(columnCaption(form->ListView1, 0), textIn(Language::Czech, TextSlot::NewCarColumn));
+    EXPECT_EQ(columnCaption(form->ListView1, 2), "ID");
 
     form->Button69->click();
     EXPECT_EQ(platform::readIniString(game.path() + "tolvane/tolvane.ini", "language", "lang"), "cs");
@@ -134,7 +136,7 @@ TEST_F(LanguageSwitchTest, RelabelsTheCarListWhenItsFileExists)
     form->TntComboBox1->setCurrentIndex(3);
     ASSERT_EQ(form->carList_.size(), 1u);
     EXPECT_EQ(form->carList_[0].subItems[0], stockcars::stockCarList(Language::French)[88]);
-    EXPECT_EQ(form->ListView1->item(0, 1)->text().toStdString(), stockcars::stockCarList(Language::French)[88]);
+    EXPECT_EQ(cellText(form->ListView1, 0, 1).toStdString(), stockcars::stockCarList(Language::French)[88]);
 }
 
 struct ToolkitCase {

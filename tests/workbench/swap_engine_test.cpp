@@ -1,5 +1,6 @@
 // The swap: "Auto einbinden !" copies the chosen files into the game and records the new car.
 #include "tests/support/qt_printers.h"
+#include "tests/support/table_cells.h"
 #include "tests/workbench/swap_fixture.h"
 #include "cardata/car_list_file.h"
 
@@ -12,6 +13,7 @@ namespace {
 using carlist::CarList;
 using testing::ElementsAre;
 using testing_support::BoxKind;
+using testing_support::cellText;
 using testing_support::GameFolder;
 using testing_support::SwapTest;
 using texts::TextSlot;
@@ -555,7 +557,7 @@ TEST_F(SwapEngineTest, TheNameOfTheNewCarIsShownAsTheCarListFileHoldsIt)
     form->Button7->click();
     ASSERT_EQ(form->carList_.size(), 1u);
     EXPECT_EQ(form->carList_[0].caption, "\u0160koda ?");
-    EXPECT_EQ(form->ListView1->item(0, 0)->text(), QString::fromUtf8("\u0160koda ?"));
+    EXPECT_EQ(cellText(form->ListView1, 0, 0), QString::fromUtf8("\u0160koda ?"));
     EXPECT_EQ(carListFile(), form->carList_);
 }
 
