@@ -5,18 +5,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-#include <functional>
-#include <string_view>
-
 namespace carlist {
-namespace {
-
-std::size_t hashOf(const std::string& bytes)
-{
-    return std::hash<std::string_view>{}(bytes);
-}
-
-}  // namespace
 
 bool SeenCarListFile::changedSinceSeen() const
 {
@@ -28,7 +17,7 @@ bool SeenCarListFile::changedSinceSeen() const
     // A program that writes the file in place, within one tick of the file system's clock,
     // leaves the same stamp behind.
     try {
-        return hashOf(platform::readFileContents(path_)) != seen_->contentHash;
+        return platform::readFileContents(path_) != seen_->bytes;
     } catch (const platform::FileOpenError&) {
         return true;
     }
@@ -40,19 +29,23 @@ LoadResult SeenCarListFile::load()
         seen_.reset();
         return loadCarList(path_);  // its message for a missing file
     }
-    const platform::StampedContents contents = platform::readStampedFile(path_);
+    platform::StampedContents contents = platform::readStampedFile(path_);
     LoadResult result = parseCarList(contents.bytes, platform::fileNameOf(path_));
-    seen_ = Version{contents.stamp, hashOf(contents.bytes), result.rows.has_value()};
+    seen_ = Version{contents.stamp, std::move(contents.bytes), result.rows.has_value()};
     return result;
 }
 
 void SeenCarListFile::save(const CarList& rows)
 {
-    const std::string bytes = serializeCarList(rows);
-    const bool overwritesIntactFile = seen_ && seen_->intact && !changedSinceSeen();
-    const platform::FileStamp written =
-        replaceCarListFile(path_, bytes, overwritesIntactFile ? OverwrittenFile::Intact : OverwrittenFile::Unknown);
-    seen_ = Version{written, hashOf(bytes), true};
+    std::string bytes = serializeCarList(rows);
+    const bool stillSeen = seen_ && !changedSinceSeen();
+    if (stillSeen && bytes == seen_->bytes) {
+        platform::confirmReplaceable(path_);
+        return;
+    }
+    const platform::FileStamp written = replaceCarListFile(
+        path_, bytes, stillSeen && seen_->intact ? OverwrittenFile::Intact : OverwrittenFile::Unknown);
+    seen_ = Version{written, std::move(bytes), true};
 }
 
 }  // namespace carlist

@@ -1,10 +1,10 @@
 #pragma once
 // The car list file as this process last read or wrote it: a version that another program wrote
-// since is noticed, and the version known intact is written over without being read again.
+// since is noticed, the version known intact is written over without being read again, and the
+// same rows are not written again.
 #include "cardata/car_list_file.h"
 #include "platform/file_stamp.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,14 +21,16 @@ public:
     // replaced, changed or removed it, or it has appeared before this process saw any.
     bool changedSinceSeen() const;
 
-    // loadCarList and saveCarList on the file, remembering the version read or written.
+    // loadCarList and saveCarList on the file, remembering the version read or written. A save of
+    // the bytes that the file still holds since this process saw it leaves the file alone, but
+    // fails where a write would.
     LoadResult load();
     void save(const CarList& rows);
 
 private:
     struct Version {
         platform::FileStamp stamp;
-        std::size_t contentHash;
+        std::string bytes;
         bool intact;  // the reader takes it
     };
 

@@ -26,15 +26,28 @@ std::string replacedFile(const std::string& hostName)
     return error ? hostName : target.string();
 }
 
+// The file that a replacement of path writes, with the status of the file it replaces, if any.
+// Throws FileCreateError for a read-only file.
+struct Replaced {
+    std::string target;
+    struct stat old;
+    bool replacing;
+};
+
+Replaced replacedWritable(const std::string& path)
+{
+    Replaced replaced{.target = replacedFile(hostPath(path)), .old = {}, .replacing = false};
+    replaced.replacing = ::stat(replaced.target.c_str(), &replaced.old) == 0 && S_ISREG(replaced.old.st_mode);
+    if (replaced.replacing && isReadOnly(replaced.old))
+        throw FileCreateError(displayPath(path));
+    return replaced;
+}
+
 }  // namespace
 
 FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
 {
-    const std::string target = replacedFile(hostPath(path));
-    struct stat old;
-    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacing && isReadOnly(old))
-        throw FileCreateError(displayPath(path));
+    const auto [target, old, replacing] = replacedWritable(path);
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.
     const bool permissionsKept = !replacing || (file.ok() && ::fchmod(file.descriptor(), old.st_mode & 07777) == 0);
@@ -45,6 +58,13 @@ FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
         !file.commit())
         throw FileCreateError(displayPath(path));
     return stampOf(written);
+}
+
+void confirmReplaceable(const std::string& path)
+{
+    // The temporary file of a write can be made beside it.
+    if (!ReplacementFile(replacedWritable(path).target).ok())
+        throw FileCreateError(displayPath(path));
 }
 
 namespace {

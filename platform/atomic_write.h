@@ -14,6 +14,10 @@ namespace platform {
 // read-only file (one without any write permission bit), which Windows refuses to write over.
 FileStamp replaceFileContents(const std::string& path, const std::string& bytes);
 
+// For a file that already holds the bytes to be written: throws FileCreateError where
+// replaceFileContents would, and leaves the file as it is otherwise.
+void confirmReplaceable(const std::string& path);
+
 struct StampedContents {
     std::string bytes;
     FileStamp stamp;  // of the file the bytes were read from

@@ -1,6 +1,7 @@
 #include "cardata/seen_car_list_file.h"
 
 #include "tests/support/car_list_printer.h"
+#include "platform/errors.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace carlist {
 namespace {
@@ -80,6 +82,38 @@ TEST_F(SeenCarListFileTest, AFileNotSeenYetCountsAsChangedOnceItExists)
     EXPECT_FALSE(file.changedSinceSeen());
     saveCarList(path(), kSpeedster);
     EXPECT_TRUE(file.changedSinceSeen());
+}
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_ino;
+}
+
+TEST_F(SeenCarListFileTest, SavingTheRowsTheFileHoldsLeavesTheFileAlone)
+{
+    saveCarList(path(), kSpeedster);
+    const ino_t written = inodeOf(path());
+    SeenCarListFile file(path());
+    ASSERT_TRUE(file.load().rows);
+    file.save(kSpeedster);
+    EXPECT_EQ(inodeOf(path()), written);  // a write renames a new file over it
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_FALSE(file.changedSinceSeen());
+
+    file.save(kRoadster);
+    EXPECT_NE(inodeOf(path()), written);
+    EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kRoadster));
+}
+
+TEST_F(SeenCarListFileTest, SavingTheRowsOfAReadOnlyFileFailsAsAWriteWould)
+{
+    saveCarList(path(), kSpeedster);
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_read);
+    SeenCarListFile file(path());
+    ASSERT_TRUE(file.load().rows);
+    EXPECT_THROW(file.save(kSpeedster), platform::FileCreateError);
 }
 
 struct DamagedCase {
