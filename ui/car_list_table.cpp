@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
 
-#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace ui {
@@ -12,9 +12,11 @@ namespace ui {
 class CarListModel : public QAbstractTableModel {
 public:
     CarListModel(const carlist::CarList& rows, QStringList columnCaptions, QObject* parent)
-        : QAbstractTableModel(parent), rows_(rows), captions_(std::move(columnCaptions))
+        : QAbstractTableModel(parent),
+          rows_(rows),
+          captions_(std::move(columnCaptions)),
+          shownRowCount_(static_cast<int>(rows.size()))
     {
-        shownRowCount_ = static_cast<int>(rows_.size());
     }
 
     void showRows()
@@ -42,11 +44,11 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(rows_.size()))
             return {};
         const carlist::CarListRow& row = rows_[index.row()];
-        const std::array<const std::string*, 3> cells = {&row.caption,
-                                                         row.subItems.size() > 0 ? &row.subItems[0] : nullptr,
-                                                         row.subItems.size() > 1 ? &row.subItems[1] : nullptr};
-        const std::string* cell = cells.at(index.column());
-        return cell ? QString::fromStdString(*cell) : QString();
+        // The caption, then the sub-items; a row may hold fewer than there are columns.
+        if (index.column() == 0)
+            return QString::fromStdString(row.caption);
+        const auto subItem = static_cast<std::size_t>(index.column() - 1);
+        return subItem < row.subItems.size() ? QString::fromStdString(row.subItems[subItem]) : QString();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -59,7 +61,7 @@ public:
 private:
     const carlist::CarList& rows_;
     QStringList captions_;
-    int shownRowCount_ = 0;  // what the view was last told
+    int shownRowCount_;  // what the view was last told
 };
 
 CarListTable::CarListTable(const carlist::CarList& rows, const QStringList& columnCaptions, QWidget* parent)
