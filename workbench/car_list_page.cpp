@@ -120,7 +120,7 @@ int TForm1::selectedCarListRowOrTell()
 
 void TForm1::showCarListRowsSelecting(int row)
 {
-    // The current row goes too: removing it would select a neighbour.
+    // Cleared first, so that the refresh does not select the row number selected before.
     ListView1->selectionModel()->clear();
     showCarListRows();
     if (row >= 0)
