@@ -1,5 +1,6 @@
 #include "cardata/car_list_paths.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace cardata {
@@ -11,8 +12,15 @@ std::string mapsListFile(const std::string& stockCarIndexText)
 
 void createFolderIfMissing(const std::string& path)
 {
-    if (!platform::directoryExists(path))
+    if (platform::directoryExists(path))
+        return;
+    try {
         platform::createDirectory(path);
+    } catch (const platform::InOutError&) {
+        // The other program may have made it a moment ago.
+        if (!platform::directoryExists(path))
+            throw;
+    }
 }
 
 void createCarListFolders(const std::string& gameFolder)

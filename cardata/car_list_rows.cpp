@@ -13,6 +13,12 @@ void appendRow(CarList& rows, int stockCarIndex, const std::string& label, const
     rows.push_back({name, {label, std::to_string(stockCarIndex)}, 0});
 }
 
+bool isSameCar(const CarListRow& first, const CarListRow& second)
+{
+    return first.caption == second.caption && first.subItems.size() > 1 && second.subItems.size() > 1 &&
+           first.subItems[1] == second.subItems[1];
+}
+
 }  // namespace
 
 std::string carNameOrDefault(const std::string& name)
@@ -53,6 +59,15 @@ void nameFirstRowOfStockCar(CarList& rows, const std::vector<std::string>& idsBe
         appendRow(rows, stockCarIndex, label, name);
     else
         rows.at(static_cast<std::size_t>(listed - idsBefore.begin())).caption = name;
+}
+
+std::optional<std::size_t> placeOfCar(const CarList& rows, const CarListRow& car, std::size_t formerPlace)
+{
+    if (formerPlace < rows.size() && isSameCar(rows[formerPlace], car))
+        return formerPlace;
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const CarListRow& row) { return isSameCar(row, car); });
+    return found == rows.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - rows.begin()));
 }
 
 }  // namespace carlist

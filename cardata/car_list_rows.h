@@ -1,7 +1,10 @@
 #pragma once
-// How a swap or an install names the car list rows of the stock cars that a car replaced.
+// How a swap or an install names the car list rows of the stock cars that a car replaced, and
+// how a car that the user chose is found again in rows that another program has written since.
 #include "cardata/car_list_file.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +26,10 @@ void nameEveryRowOfStockCar(CarList& rows, int stockCarIndex, const std::string&
 // one; when the text stands nowhere, a row (name, label, index) is appended.
 void nameFirstRowOfStockCar(CarList& rows, const std::vector<std::string>& idsBefore, int stockCarIndex,
                             const std::string& label, const std::string& name);
+
+// Where the car of a row that stood at formerPlace stands in rows: at formerPlace while that row
+// is still the same car (the same name and ID, whatever its label), else at the first row of the
+// same car; nullopt when no row is.
+std::optional<std::size_t> placeOfCar(const CarList& rows, const CarListRow& car, std::size_t formerPlace);
 
 }  // namespace carlist

@@ -3,6 +3,7 @@
 #include "platform/atomic_write.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 
 namespace carlist {
@@ -35,10 +36,9 @@ LoadResult SeenCarListFile::load()
     return result;
 }
 
-void SeenCarListFile::save(const CarList& rows)
+void SeenCarListFile::write(const CarList& rows, bool stillSeen)
 {
     std::string bytes = serializeCarList(rows);
-    const bool stillSeen = seen_ && !changedSinceSeen();
     if (stillSeen && bytes == seen_->bytes) {
         platform::confirmReplaceable(path_);
         return;
@@ -46,6 +46,25 @@ void SeenCarListFile::save(const CarList& rows)
     const platform::FileStamp written = replaceCarListFile(
         path_, bytes, stillSeen && seen_->intact ? OverwrittenFile::Intact : OverwrittenFile::Unknown);
     seen_ = Version{written, std::move(bytes), true};
+}
+
+std::string SeenCarListFile::update(CarList& rows, const Change& change, RejectedFile whenRejected)
+{
+    const platform::FolderLock lock(path_.substr(0, path_.size() - platform::fileNameOf(path_).size()));
+    const bool changed = changedSinceSeen();
+    const bool readAgain = changed && platform::fileExists(path_);
+    std::string rejectedMessage;
+    if (readAgain) {
+        LoadResult loaded = load();
+        rows = loaded.rows ? std::move(*loaded.rows) : CarList();
+        rejectedMessage = std::move(loaded.errorMessage);
+        if (!rejectedMessage.empty() && whenRejected == RejectedFile::LeaveAsItIs)
+            return rejectedMessage;
+    }
+    change(rows, readAgain);
+    // Nobody else writes while the lock is held: what was seen a moment ago still stands.
+    write(rows, seen_ && (!changed || readAgain));
+    return rejectedMessage;
 }
 
 }  // namespace carlist

@@ -72,9 +72,12 @@ void onClick(QWidget* widget, std::function<void()> callback)
 void onDoubleClick(QWidget* widget, std::function<void()> callback)
 {
     new EventHook(widget, [callback = std::move(callback)](QWidget*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonDblClick && isLeftButton(event))
-            callback();
-        return false;
+        if (event->type() != QEvent::MouseButtonDblClick || !isLeftButton(event))
+            return false;
+        callback();
+        // Ends here: the widget would take it as a press on whatever the callback moved under the
+        // pointer.
+        return true;
     });
 }
 

@@ -13,8 +13,8 @@ void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback);
 // double click does not count again.
 void onClick(QWidget* widget, std::function<void()> callback);
 
-// Calls back on a double click with the left button anywhere over the widget, before the widget
-// itself takes it.
+// Calls back on a double click with the left button anywhere over the widget, in place of the
+// widget's own handling of it.
 void onDoubleClick(QWidget* widget, std::function<void()> callback);
 
 // A list's viewport no longer sees the pointer move while a button is held, so that a drag over

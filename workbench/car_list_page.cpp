@@ -9,10 +9,10 @@
 #include "ui/widget_events.h"
 
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace workbench {
 
@@ -33,61 +33,58 @@ void TForm1::connectCarListPage()
 
 void TForm1::ListView1ColumnClick(int column)
 {
-    reloadCarListIfChanged();
     sortColumn_ = column;
     sortDescending_ = column == lastSortColumn_ ? !sortDescending_ : false;
     lastSortColumn_ = column;
-
-    const int selected = selectedCarListRow();
-    const std::vector<std::size_t> order = sortCarList(carList_, sortColumn_, sortDescending_);
-    // The selected car stays selected at its new place.
-    int selectedAfter = -1;
-    if (selected >= 0) {
-        const auto newPlace = std::find(order.begin(), order.end(), static_cast<std::size_t>(selected));
-        selectedAfter = static_cast<int>(newPlace - order.begin());
-    }
-    showCarListRowsSelecting(selectedAfter);
+    cardata::createCarListFolders(gameFolder_);
+    changeCarList([this](carlist::CarList& rows, std::optional<std::size_t>& chosenCar) {
+        const std::vector<std::size_t> order = sortCarList(rows, sortColumn_, sortDescending_);
+        // The selected car stays selected at its new place.
+        if (chosenCar)
+            chosenCar = static_cast<std::size_t>(std::find(order.begin(), order.end(), *chosenCar) - order.begin());
+    });
 }
 
 void TForm1::Button63Click()
 {
     reloadCarListIfChanged();
-    const int selected = selectedCarListRowOrTell();
-    if (selected < 0)
+    if (selectedCarListRowOrTell() < 0)
         return;
-    // The row goes to the end first, so that it stands there when the uninstall fails.
-    std::rotate(carList_.begin() + selected, carList_.begin() + selected + 1, carList_.end());
-    const int last = static_cast<int>(carList_.size()) - 1;
-    showCarListRowsSelecting(last);
-
-    std::vector<std::string> otherRowIds;
-    for (int row = 0; row < last; ++row)
-        if (carList_[row].subItems.size() > 1)  // a row without an ID has no maps list file
-            otherRowIds.push_back(carList_[row].subItems[1]);
-    uninstallCar(gameFolder_, carlist::idOf(carList_.back()), otherRowIds);
-    carList_.pop_back();
-    showCarListRowsSelecting(-1);
-
-    // Written at once, so that a language switch, which reloads the file, does not bring the car back.
     cardata::createCarListFolders(gameFolder_);
-    SaveListView();
+    changeCarList([this](carlist::CarList& rows, std::optional<std::size_t>& chosenCar) {
+        if (!chosenCar)
+            return;  // another program has renamed or removed it meanwhile
+        // The row goes to the end first, so that it stands there when the uninstall fails.
+        std::rotate(rows.begin() + static_cast<std::ptrdiff_t>(*chosenCar),
+                    rows.begin() + static_cast<std::ptrdiff_t>(*chosenCar) + 1, rows.end());
+        chosenCar = rows.size() - 1;
+
+        std::vector<std::string> otherRowIds;
+        for (std::size_t row = 0; row + 1 < rows.size(); ++row)
+            if (rows[row].subItems.size() > 1)  // a row without an ID has no maps list file
+                otherRowIds.push_back(rows[row].subItems[1]);
+        uninstallCar(gameFolder_, carlist::idOf(rows.back()), otherRowIds);
+        rows.pop_back();
+        chosenCar.reset();
+    });
 }
 
 void TForm1::Button65Click()
 {
     reloadCarListIfChanged();
-    const int selected = selectedCarListRow();
-    if (selected >= 0) {
+    std::optional<std::string> newName;
+    if (selectedCarListRow() >= 0) {
         const std::optional<QString> name =
             dialogs_->askText(slot(TextSlot::CarNameInputTitle), slot(TextSlot::CarNameInputPrompt), QString());
-        if (name && !name->isEmpty()) {
-            // Shown as the car list file will hold it.
-            carList_[selected].caption = platform::asStoredInCp1252(name->toStdString());
-            showCarListRows();
-        }
+        // Kept as the car list file will hold it.
+        if (name && !name->isEmpty())
+            newName = platform::asStoredInCp1252(name->toStdString());
     }
     // Written also when nothing was renamed; no folder is made for it.
-    SaveListView();
+    changeCarList([&newName](carlist::CarList& rows, std::optional<std::size_t>& chosenCar) {
+        if (newName && chosenCar)
+            rows[*chosenCar].caption = *newName;
+    });
 }
 
 void TForm1::Button66Click()
@@ -116,15 +113,6 @@ int TForm1::selectedCarListRowOrTell()
     if (selected < 0)
         dialogs_->showMessage(slot(TextSlot::NoCarSelectedMessage));
     return selected;
-}
-
-void TForm1::showCarListRowsSelecting(int row)
-{
-    // Cleared first, so that the refresh does not select the row number selected before.
-    ListView1->selectionModel()->clear();
-    showCarListRows();
-    if (row >= 0)
-        ListView1->selectRow(row);
 }
 
 }  // namespace workbench

@@ -1,82 +1,81 @@
-// The car list file behind the car list page's list: reading, writing and relabelling it.
+// The car list file behind the car list page's list: each change of it, the reload and the
+// relabelling of its rows, and the list shown with the car the user chose.
 #include "workbench/main_window.h"
 
-#include "ui/car_list_loading.h"
-#include "workbench/core/game_paths.h"
+#include "cardata/car_list_rows.h"
 #include "platform/files.h"
 #include "platform/number.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
 
-#include <algorithm>
-#include <optional>
-
 namespace workbench {
-namespace {
 
-// The same car: its name and ID, whatever label the reload gave it.
-bool sameCar(const carlist::CarListRow& first, const carlist::CarListRow& second)
+using RejectedFile = carlist::SeenCarListFile::RejectedFile;
+
+void TForm1::changeCarList(const CarListChange& change)
 {
-    return first.caption == second.caption && first.subItems.size() > 1 && second.subItems.size() > 1 &&
-           first.subItems[1] == second.subItems[1];
-}
-
-}  // namespace
-
-bool TForm1::LoadListView()
-{
-    return ui::takeLoadedCarList(*dialogs_, carListFile_.load(), carList_);
-}
-
-void TForm1::SaveListView()
-{
-    carListFile_.save(carList_);
+    updateCarList(change, Relabelling::OfRowsReadAgain, RejectedFile::ChangeEmptyList);
 }
 
 void TForm1::ReloadCarList()
 {
     if (!platform::fileExists(carListFile_.path()))
         return;
-    carList_.clear();
-    // Shown once at the end, also when the file is rejected (an empty list) or a faulty row ends
-    // the relabelling: the rows before it keep their new labels, as the list shows them.
-    const CarListShownOnExit shownOnExit{this};
-    if (!LoadListView())
-        return;
-    for (carlist::CarListRow& row : carList_) {
-        const int index = platform::toInt(carlist::idOf(row));
-        row.subItems[0] =
-            index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
-    }
-    SaveListView();
+    updateCarList([](carlist::CarList&, std::optional<std::size_t>&) {}, Relabelling::OfAllRows,
+                  RejectedFile::LeaveAsItIs);
 }
 
 void TForm1::reloadCarListIfChanged()
 {
-    if (!carListFile_.changedSinceSeen())
-        return;
-    // The selected car stays selected where the file now has it, so that no other car is
-    // uninstalled, renamed or duplicated in its place.
+    if (carListFile_.changedSinceSeen())
+        ReloadCarList();
+}
+
+void TForm1::updateCarList(const CarListChange& change, Relabelling relabelling, RejectedFile whenRejected)
+{
     const int selected = selectedCarListRow();
     const std::optional<carlist::CarListRow> selectedCar =
         selected >= 0 ? std::optional(carList_[selected]) : std::nullopt;
-    ReloadCarList();
-    ListView1->selectionModel()->clear();
-    if (!selectedCar)
-        return;
-    const auto found = std::find_if(carList_.begin(), carList_.end(),
-                                    [&](const carlist::CarListRow& row) { return sameCar(row, *selectedCar); });
-    if (found != carList_.end())
-        ListView1->selectRow(static_cast<int>(found - carList_.begin()));
+    std::optional<std::size_t> chosenCar;
+    std::string rejectedMessage;
+    {
+        // Shown before any box comes up, also the error box of a step that throws.
+        const CarListShownOnExit shownOnExit{this, chosenCar};
+        rejectedMessage = carListFile_.update(
+            carList_,
+            [&](carlist::CarList& rows, bool readAgain) {
+                if (readAgain || relabelling == Relabelling::OfAllRows)
+                    relabelCarListRows(rows);
+                // Rows that another program wrote may hold the car at another place, or not at all.
+                if (selectedCar)
+                    chosenCar = readAgain ? carlist::placeOfCar(rows, *selectedCar, static_cast<std::size_t>(selected))
+                                          : std::optional(static_cast<std::size_t>(selected));
+                change(rows, chosenCar);
+            },
+            whenRejected);
+    }
+    if (!rejectedMessage.empty())
+        dialogs_->showIoError(QString::fromStdString(rejectedMessage));
 }
 
-void TForm1::showCarListRows()
+void TForm1::relabelCarListRows(carlist::CarList& rows) const
 {
-    const int selected = selectedCarListRow();
+    // A faulty row ends the relabelling: the rows before it keep their new labels.
+    for (carlist::CarListRow& row : rows) {
+        const int index = platform::toInt(carlist::idOf(row));
+        row.subItems[0] =
+            index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
+    }
+}
+
+void TForm1::showCarListRowsSelecting(std::optional<std::size_t> row)
+{
+    // Cleared first, so that the refresh does not select the row number selected before.
+    ListView1->selectionModel()->clear();
     ListView1->showRows();
-    if (selected >= 0 && selected < ListView1->rowCount())
-        ListView1->selectRow(selected);
+    if (row)
+        ListView1->selectRow(static_cast<int>(*row));
 }
 
 int TForm1::selectedCarListRow() const

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,14 +64,19 @@ public:
     void TntComboBox1Change();
 
     // ---- car list file (car_list_view.cpp) ----
+    // A change of the car list: gets the rows and the place of the car selected in ListView1
+    // (nullopt for none), and leaves that place where the car then stands (nullopt once removed).
+    using CarListChange = std::function<void(carlist::CarList& rows, std::optional<std::size_t>& chosenCar)>;
+    // One change of the car list file, under the lock that the installer takes too: the file is
+    // read again when another program wrote it (its rows relabelled in the window's language and
+    // the selected car found again in them), change runs, the rows are written, and ListView1
+    // shows them with the chosen car selected where change left it, also when a step throws.
+    void changeCarList(const CarListChange& change);
+    // Reads the car list file again when it exists, relabels its rows in the window's language and
+    // writes it back, keeping the selected car selected where the file still holds it.
     void ReloadCarList();
-    // Reloads the car list when its file is no longer the one this window last read or wrote:
-    // another program has written it since. Run before the list is shown again or changed.
+    // ReloadCarList when the file is no longer the one this window last read or wrote.
     void reloadCarListIfChanged();
-    // Reads the car list file into carList_ (without showing it); false, after its box, when the
-    // reader rejects the file.
-    bool LoadListView();
-    void SaveListView();
 
     // ---- swap page (swap_page.cpp) ----
     void Button1Click();
@@ -194,18 +200,23 @@ private:
     // ---- private steps of the car list page and multi-selection page ----
     // The selected car list row; -1, after telling the user, when there is none.
     int selectedCarListRowOrTell();
-    // Refreshes ListView1 from carList_ with the given row selected (-1: none).
-    void showCarListRowsSelecting(int row);
+    // Refreshes ListView1 from carList_ with the given row selected (nullopt: none).
+    void showCarListRowsSelecting(std::optional<std::size_t> row);
     // "übernehmen" in mode "nonsetup": copies the selected car onto the stock cars selected in
     // ListBox12 and records them.
     void duplicateSelectedCar();
 
-    // Refreshes ListView1 from carList_, keeping the selected row number.
-    void showCarListRows();
-    // Refreshes ListView1 once at the end of a scope, also when a step in it throws.
+    enum class Relabelling { OfRowsReadAgain, OfAllRows };
+    void updateCarList(const CarListChange& change, Relabelling relabelling,
+                       carlist::SeenCarListFile::RejectedFile whenRejected);
+    // Sets every row's stock car label in the window's language; a row without a number as its ID
+    // throws.
+    void relabelCarListRows(carlist::CarList& rows) const;
+    // Refreshes ListView1 from carList_ once at the end of a scope, also when a step in it throws.
     struct CarListShownOnExit {
         TForm1* form;
-        ~CarListShownOnExit() { form->showCarListRows(); }
+        const std::optional<std::size_t>& selectedRow;
+        ~CarListShownOnExit() { form->showCarListRowsSelecting(selectedRow); }
     };
     int selectedCarListRow() const;  // -1 when none is selected
     std::string gamePath(const std::string& relative) const { return gameFolder_ + relative; }

@@ -134,9 +134,8 @@ void TForm1::Button69Click()
 
 void TForm1::FormClose()
 {
-    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
-    SaveListView();
+    changeCarList([](carlist::CarList&, std::optional<std::size_t>&) {});
 }
 
 }  // namespace workbench

@@ -3,10 +3,10 @@
 #include "workbench/main_window.h"
 
 #include "platform/codepage.h"
-#include "platform/number.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/swap_copy.h"
+#include "cardata/car_list_rows.h"
 #include "cardata/maps_list_file.h"
 
 #include <QCheckBox>
@@ -111,57 +111,49 @@ void TForm1::RecordSwappedCars(const std::vector<int>& modelPlacedRows)
 
 void TForm1::RecordChosenCar(const std::vector<std::string>& mapsFileNames)
 {
-    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
     const int index = ComboBox1->currentIndex();
-    const std::string indexText = std::to_string(index);
-    const QString label = ComboBox1->itemText(index);
-    cardata::writeMapsListFile(gameFolder_, indexText, mapsFileNames);
-    const std::string name = askCarName(label);
-
-    // Every row of the stock car takes the name; the list changes only once all rows could be read.
-    carlist::CarList rows = carList_;
-    bool renamed = false;
-    for (carlist::CarListRow& row : rows) {
-        if (platform::toInt(carlist::idOf(row)) == index) {
-            row.caption = name;
-            renamed = true;
-        }
-    }
-    if (!renamed)
-        rows.push_back({name, {label.toStdString(), indexText}, 0});
-    carList_ = std::move(rows);
-    showCarListRows();
-    SaveListView();
+    const std::string label = ComboBox1->itemText(index).toStdString();
+    cardata::writeMapsListFile(gameFolder_, std::to_string(index), mapsFileNames);
+    const std::string name = askCarName(QString::fromStdString(label));
+    changeCarList([&](carlist::CarList& rows, std::optional<std::size_t>&) {
+        carlist::nameEveryRowOfStockCar(rows, index, label, name);
+    });
 }
 
 void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std::vector<std::string>& mapsFileNames)
 {
-    reloadCarListIfChanged();
     cardata::createCarListFolders(gameFolder_);
-    // The rows as they were before: a stock car's first row takes the name.
-    std::vector<std::string> listedIndexes;
-    for (const carlist::CarListRow& row : carList_)
-        listedIndexes.push_back(carlist::idOf(row));
-
-    // Shown once, with every row recorded so far.
-    const CarListShownOnExit shownOnExit{this};
-
-    for (int index : stockCarRows) {
-        if (stockcars::catalogueRow(index).modelFile1.empty())
-            continue;  // a header row carries no car
-        const QString label = ListBox12->item(index)->text();
-        const std::string name = mode_ == "setup" ? askCarName(label) : withDefaultName(duplicatedCarName_);
-        const std::string indexText = std::to_string(index);
-        const auto listed = std::find(listedIndexes.begin(), listedIndexes.end(), indexText);
-        if (listed != listedIndexes.end())
-            carList_[listed - listedIndexes.begin()].caption = name;
-        else
-            carList_.push_back({name, {label.toStdString(), indexText}, 0});
-        cardata::writeMapsListFile(gameFolder_, indexText, mapsFileNames);
+    // Every name is asked first: the car list changes at once, under the lock, with all of them.
+    struct RecordedCar {
+        int index;
+        std::string label;
+        std::string name;
+    };
+    std::vector<RecordedCar> recorded;
+    const auto recordInCarList = [&] {
+        changeCarList([&recorded](carlist::CarList& rows, std::optional<std::size_t>&) {
+            // A stock car's first row as the rows stood before takes the name.
+            const std::vector<std::string> idsBefore = carlist::idsOf(rows);
+            for (const RecordedCar& car : recorded)
+                carlist::nameFirstRowOfStockCar(rows, idsBefore, car.index, car.label, car.name);
+        });
+    };
+    try {
+        for (int index : stockCarRows) {
+            if (stockcars::catalogueRow(index).modelFile1.empty())
+                continue;  // a header row carries no car
+            const QString label = ListBox12->item(index)->text();
+            const std::string name = mode_ == "setup" ? askCarName(label) : withDefaultName(duplicatedCarName_);
+            recorded.push_back({index, label.toStdString(), name});
+            cardata::writeMapsListFile(gameFolder_, std::to_string(index), mapsFileNames);
+        }
+    } catch (...) {
+        // The cars named before the failure are recorded all the same: their models went in.
+        recordInCarList();
+        throw;
     }
-    // Written at once, so that a language switch, which reloads the file, loses no row.
-    SaveListView();
+    recordInCarList();
 }
 
 std::vector<int> TForm1::selectedStockCarRows() const

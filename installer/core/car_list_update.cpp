@@ -1,10 +1,10 @@
 #include "installer/core/car_list_update.h"
 
 #include "installer/core/game_folder.h"
-#include "platform/files.h"
 #include "cardata/car_list_paths.h"
 #include "cardata/car_list_rows.h"
 #include "cardata/maps_list_file.h"
+#include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_lists.h"
 
 #include <utility>
@@ -68,18 +68,6 @@ private:
     const std::vector<std::string>& labels_;
 };
 
-carlist::CarList readCarList(const std::string& carListFile,
-                             const std::function<void(const std::string&)>& showRejectedFile)
-{
-    if (!platform::fileExists(carListFile))
-        return {};
-    carlist::LoadResult loaded = carlist::loadCarList(carListFile);
-    if (loaded.rows)
-        return std::move(*loaded.rows);
-    showRejectedFile(loaded.errorMessage);
-    return {};
-}
-
 }  // namespace
 
 carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& state,
@@ -88,16 +76,24 @@ carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& 
     // With its closing separator the game folder joins the shared car list paths as the
     // workbench's does.
     const std::string gameFolder = gamePath(choices.gameFolder, "");
-    const std::string carListFile = gameFolder + cardata::kCarListFile;
-    carlist::CarList rows = readCarList(carListFile, showRejectedFile);
+    // Made first: the lock of the update lies on the car list folder.
     cardata::createCarListFolders(gameFolder);
 
     const CarListUpdate update(choices, state, gameFolder);
-    if (choices.selectedStockCars.empty())
-        update.recordChosenCar(rows);
-    else
-        update.recordSelectedCars(rows);
-    carlist::saveCarList(carListFile, rows);
+    carlist::CarList rows;
+    carlist::SeenCarListFile carListFile(gameFolder + cardata::kCarListFile);
+    const std::string rejectedMessage = carListFile.update(
+        rows,
+        [&](carlist::CarList& fileRows, bool) {
+            if (choices.selectedStockCars.empty())
+                update.recordChosenCar(fileRows);
+            else
+                update.recordSelectedCars(fileRows);
+        },
+        carlist::SeenCarListFile::RejectedFile::ChangeEmptyList);
+    // Shown once the lock is free again, so that the other program need not wait for the answer.
+    if (!rejectedMessage.empty())
+        showRejectedFile(rejectedMessage);
     return rows;
 }
 

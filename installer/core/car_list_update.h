@@ -9,9 +9,10 @@
 
 namespace installer {
 
-// Reads the game folder's car list file (a file the reader rejects is reported through
-// showRejectedFile, and the update goes on from an empty list), creates "tolvane" and
-// "tolvane\cars" where missing and records the car under its name ("(no name)" for none):
+// Creates "tolvane" and "tolvane\cars" in the game folder where missing and, in one change of
+// its car list file under the lock that the workbench takes too, reads the file (a file the reader
+// rejects is reported through showRejectedFile once the change is over, and the update goes on
+// from an empty list) and records the car under its name ("(no name)" for none):
 // - with rows selected on the multi-choice page, for each selected car row: the first row with
 //   its ID (as text) takes the name, or a row is appended; then its maps list file is written;
 // - otherwise, for the chosen stock car when it is a car row: its maps list file is written; then

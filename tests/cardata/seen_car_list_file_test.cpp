@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -17,6 +18,14 @@ namespace {
 
 const CarList kSpeedster = {{"Speedster", {"Bolt Ace Coupe (blue)", "1"}, 0}};
 const CarList kRoadster = {{"Roadster", {"Crusader Chromium (green)", "88"}, 0}};
+
+// A change that puts rows in place of whatever the file held.
+void writeRows(SeenCarListFile& file, const CarList& rows)
+{
+    CarList held;
+    file.update(
+        held, [&](CarList& fileRows, bool) { fileRows = rows; }, SeenCarListFile::RejectedFile::ChangeEmptyList);
+}
 
 class SeenCarListFileTest : public testing::Test {
 public:
@@ -58,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeTest,
     testing::Values(
         ChangeCase{"LeftAlone", [](const SeenCarListFileTest&, SeenCarListFile&) {}, false},
-        ChangeCase{"WrittenHere", [](const SeenCarListFileTest&, SeenCarListFile& file) { file.save(kRoadster); },
+        ChangeCase{"WrittenHere", [](const SeenCarListFileTest&, SeenCarListFile& file) { writeRows(file, kRoadster); },
                    false},
         ChangeCase{"ReplacedByAnother",
                    [](const SeenCarListFileTest& test, SeenCarListFile&) { saveCarList(test.path(), kRoadster); },
@@ -91,36 +100,36 @@ ino_t inodeOf(const std::string& path)
     return info.st_ino;
 }
 
-TEST_F(SeenCarListFileTest, SavingTheRowsTheFileHoldsLeavesTheFileAlone)
+TEST_F(SeenCarListFileTest, WritingTheRowsTheFileHoldsLeavesTheFileAlone)
 {
     saveCarList(path(), kSpeedster);
     const ino_t written = inodeOf(path());
     SeenCarListFile file(path());
     ASSERT_TRUE(file.load().rows);
-    file.save(kSpeedster);
+    writeRows(file, kSpeedster);
     EXPECT_EQ(inodeOf(path()), written);  // a write renames a new file over it
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_FALSE(file.changedSinceSeen());
 
-    file.save(kRoadster);
+    writeRows(file, kRoadster);
     EXPECT_NE(inodeOf(path()), written);
     EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kRoadster));
 }
 
-TEST_F(SeenCarListFileTest, SavingTheRowsOfAReadOnlyFileFailsAsAWriteWould)
+TEST_F(SeenCarListFileTest, WritingTheRowsOfAReadOnlyFileFailsAsAWriteWould)
 {
     saveCarList(path(), kSpeedster);
     std::filesystem::permissions(path(), std::filesystem::perms::owner_read);
     SeenCarListFile file(path());
     ASSERT_TRUE(file.load().rows);
-    EXPECT_THROW(file.save(kSpeedster), platform::FileCreateError);
+    EXPECT_THROW(writeRows(file, kSpeedster), platform::FileCreateError);
 }
 
 struct DamagedCase {
     const char* name;
     std::string before;  // the file when this process reads it
-    std::string after;   // what another writer leaves before the save ("": nothing)
-    std::string kept;    // the ".damaged" file after the save ("": none)
+    std::string after;   // what another writer leaves before the write ("": nothing)
+    std::string kept;    // the ".damaged" file after the write ("": none)
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out)
@@ -130,14 +139,14 @@ void PrintTo(const DamagedCase& c, std::ostream* out)
 
 class KeepDamagedTest : public SeenCarListFileTest, public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(KeepDamagedTest, ASaveKeepsADamagedFileUnlessItIsTheIntactOneSeen)
+TEST_P(KeepDamagedTest, AWriteKeepsADamagedFileUnlessItIsTheIntactOneSeen)
 {
     folder.writeFile("carlist.sav", GetParam().before);
     SeenCarListFile file(path());
     file.load();
     if (!GetParam().after.empty())
         folder.writeFile("carlist.sav", GetParam().after);
-    file.save(kRoadster);
+    writeRows(file, kRoadster);
     EXPECT_EQ(folder.exists("carlist.sav.damaged") ? folder.readFile("carlist.sav.damaged") : "", GetParam().kept);
     EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kRoadster));
 }
@@ -148,6 +157,94 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepDamagedTest,
                                          DamagedCase{"DamagedByAnotherSince", serializeCarList(kSpeedster), "lvf",
                                                      "lvf"}),
                          [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// What a change starts from: the rows held here, or the file's rows once another program wrote it.
+struct StartCase {
+    const char* name;
+    bool writtenByAnother;
+    CarList rowsChanged;
+    bool readAgain;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChangeStartTest : public SeenCarListFileTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(ChangeStartTest, StartsFromTheRowsHeldUnlessAnotherProgramWroteTheFile)
+{
+    saveCarList(path(), kSpeedster);
+    SeenCarListFile file(path());
+    CarList held = file.load().rows.value();
+    held.front().subItems.front() = "relabelled here";  // held rows may differ from the file's
+    if (GetParam().writtenByAnother)
+        saveCarList(path(), kRoadster);
+
+    CarList seenByChange;
+    bool readAgain = false;
+    const std::string message = file.update(
+        held,
+        [&](CarList& rows, bool again) {
+            seenByChange = rows;
+            readAgain = again;
+            rows.push_back({"Added", {"", "2"}, 0});
+        },
+        SeenCarListFile::RejectedFile::ChangeEmptyList);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(seenByChange, GetParam().rowsChanged);
+    EXPECT_EQ(readAgain, GetParam().readAgain);
+    EXPECT_EQ(held.back().caption, "Added");
+    EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(held));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeStartTest,
+    testing::Values(StartCase{"LeftAlone", false, {{"Speedster", {"relabelled here", "1"}, 0}}, false},
+                    StartCase{"WrittenByAnother", true, kRoadster, true}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SeenCarListFileTest, ARejectedFileIsChangedFromAnEmptyListOrLeftAsItIs)
+{
+    for (const auto whenRejected :
+         {SeenCarListFile::RejectedFile::ChangeEmptyList, SeenCarListFile::RejectedFile::LeaveAsItIs}) {
+        const bool changes = whenRejected == SeenCarListFile::RejectedFile::ChangeEmptyList;
+        SCOPED_TRACE(changes ? "ChangeEmptyList" : "LeaveAsItIs");
+        std::filesystem::remove(folder.path() + "carlist.sav.damaged");
+        folder.writeFile("carlist.sav", "lvf");
+        SeenCarListFile file(path());
+        CarList held = kSpeedster;
+        std::optional<CarList> seenByChange;
+        const std::string message = file.update(
+            held,
+            [&](CarList& rows, bool) {
+                seenByChange = rows;
+                rows = kRoadster;
+            },
+            whenRejected);
+        EXPECT_EQ(message, "\"carlist.sav\" is not a ListView file!");
+        EXPECT_EQ(seenByChange, changes ? std::optional(CarList{}) : std::nullopt);
+        EXPECT_EQ(held, changes ? kRoadster : CarList{});
+        EXPECT_EQ(folder.readFile("carlist.sav"), changes ? serializeCarList(kRoadster) : "lvf");
+        EXPECT_EQ(folder.exists("carlist.sav.damaged"), changes);
+    }
+}
+
+TEST_F(SeenCarListFileTest, AChangeThatThrowsWritesNothingAndTheRowsKeepWhatItDid)
+{
+    saveCarList(path(), kSpeedster);
+    SeenCarListFile file(path());
+    CarList held = file.load().rows.value();
+    const auto failingHalfWay = [](CarList& rows, bool) {
+        rows.front().caption = "renamed";
+        throw platform::ListIndexError(1);
+    };
+    EXPECT_THROW(file.update(held, failingHalfWay, SeenCarListFile::RejectedFile::ChangeEmptyList),
+                 platform::ListIndexError);
+    EXPECT_EQ(held.front().caption, "renamed");
+    EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kSpeedster));
+}
 
 }  // namespace
 }  // namespace carlist

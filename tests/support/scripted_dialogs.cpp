@@ -59,6 +59,12 @@ ScriptedDialogs& ScriptedDialogs::expectFiles(std::optional<QStringList> files)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::whileOpen(std::function<void()> action)
+{
+    queue_.back().whileOpen = std::move(action);
+    return *this;
+}
+
 
 ScriptedDialogs::Expected ScriptedDialogs::take(BoxKind kind, const QString& title,
                                                 const QString& text)
@@ -75,6 +81,8 @@ ScriptedDialogs::Expected ScriptedDialogs::take(BoxKind kind, const QString& tit
     Expected next{.kind = kind};
     std::swap(next, queue_.front());
     queue_.pop_front();
+    if (next.whileOpen)
+        next.whileOpen();
     return next;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     ScriptedDialogs& expectQuestion(BoxKind kind, bool yes);          // AskWarning / AskInformation
     ScriptedDialogs& expectInput(std::optional<QString> answer);     // nullopt = Cancel
     ScriptedDialogs& expectFiles(std::optional<QStringList> files);  // nullopt = Cancel
+    // Runs action while the box queued last is open, before it is answered: what another program
+    // does while the user thinks.
+    ScriptedDialogs& whileOpen(std::function<void()> action);
 
     const std::vector<ShownBox>& shown() const { return shown_; }
     // The state of each open dialog at the moment it was shown (filter index, preset file name).
@@ -50,6 +54,7 @@ private:
         bool yes = false;                       // a question's answer
         std::optional<QString> text = {};       // an input box's or the folder chooser's answer
         std::optional<QStringList> files = {};  // an open dialog's answer
+        std::function<void()> whileOpen = {};
     };
 
     // Records the box and takes the next expected answer (a default one when unexpected).

@@ -156,6 +156,20 @@ TEST_F(CarListPageTest, UninstallsTheCarOfEachStockCarInTurnAndWritesTheCarList)
     EXPECT_EQ(savedCars(), std::vector<std::string>{});
 }
 
+TEST_F(CarListPageTest, AfterADoubleClickUninstallNoCarIsSelected)
+{
+    game.addStockCar(1);
+    game.addStockCar(2);
+    for (const char* list : {"tolvane/cars/1.txt", "tolvane/cars/2.txt"})
+        game.writeFile(list, "");
+    startOnCarListPage({{"Speedster", "1"}, {"Coupe", "2"}});
+    // The Coupe moves up under the pointer; "deinstallieren" must not find it chosen.
+    doubleClickRow(0);
+    EXPECT_EQ(shownCars(), std::vector<std::string>{"Coupe/2"});
+    EXPECT_EQ(selectedName(), "");
+    EXPECT_TRUE(game.exists("models/fordtco01.4ds"));
+}
+
 TEST_F(CarListPageTest, ADoubleClickOnTheEmptyAreaOfTheListSaysNoCarIsSelected)
 {
     game.addStockCar(1);
