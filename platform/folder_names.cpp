@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// This process's own clock, which no file system's time or setting of the time moves.
+using Clock = std::chrono::steady_clock;
+
 std::chrono::nanoseconds sinceEpoch(const timespec& time)
 {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
@@ -49,25 +52,39 @@ std::string folded(std::string_view name)
     return key;
 }
 
+// Where times are set from elsewhere, the change time follows the modification time, so a change
+// whose times are then set back to the old ones leaves the whole stamp as it was. A folder that
+// shows both times equal is taken as such; on a local file system it is one whose names changed
+// last, and its names are confirmed as those of a freshly changed folder.
+bool changeTimeFollowsModification(const FolderStamp& stamp)
+{
+    return sinceEpoch(stamp.changed) == sinceEpoch(stamp.modified);
+}
+
 // The names of one folder as one stamp of it shows them, grouped by their case-folded form,
 // each group in byte order.
 class FolderListing {
 public:
-    FolderListing(const FolderStamp& stamp, std::chrono::nanoseconds readAt) : stamp_(stamp)
+    // stampSeenSince is when this process first saw the stamp; readAt is just before the read.
+    FolderListing(const FolderStamp& stamp, Clock::time_point stampSeenSince, Clock::time_point readAt)
+        : stamp_(stamp),
+          stampSeenSince_(stampSeenSince),
+          settled_(!changeTimeFollowsModification(stamp) && readAt - stampSeenSince >= kFolderStampStep)
     {
-        const std::chrono::nanoseconds lastChange = std::max(sinceEpoch(stamp.modified), sinceEpoch(stamp.changed));
-        settled_ = lastChange + kFolderStampStep < readAt;
     }
 
     const FolderStamp& stamp() const { return stamp_; }
+    Clock::time_point stampSeenSince() const { return stampSeenSince_; }
 
     // Whether a folder with the same stamp can hold no other names: false for names read, or
-    // followed through a change of the program's own, right after the folder changed.
+    // followed through a change of the program's own, before the stamp stood for the step.
     bool settled() const { return settled_; }
 
-    // The stamp after a change of the program's own that the names have followed.
-    void restamp(const FolderStamp& stamp)
+    // The stamp after a change of the program's own that the names have followed, seen at seenAt.
+    void restamp(const FolderStamp& stamp, Clock::time_point seenAt)
     {
+        if (!sameStamp(stamp_, stamp))
+            stampSeenSince_ = seenAt;
         stamp_ = stamp;
         settled_ = false;  // another change may follow within the same stamp
     }
@@ -98,7 +115,8 @@ public:
 
 private:
     FolderStamp stamp_;
-    bool settled_ = false;
+    Clock::time_point stampSeenSince_;
+    bool settled_;
     std::unordered_map<std::string, std::vector<std::string>> twins_;
 };
 
@@ -107,18 +125,20 @@ class FolderNames {
 public:
     std::optional<std::string> caseTwinIn(const std::string& folder, const std::string& name)
     {
-        // The clock first: a change after it gets a later stamp than the one read next.
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
         const std::optional<FolderStamp> stamp = stampOf(folder);
+        // The clock after the stat: the change that made the stamp came before it.
+        const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mutex_);
         const auto kept = listings_.find(folder);
-        if (stamp && kept != listings_.end() && sameStamp(kept->second.stamp(), *stamp)) {
+        const bool stampKept = stamp && kept != listings_.end() && sameStamp(kept->second.stamp(), *stamp);
+        if (stampKept) {
             const std::string* twin = kept->second.firstTwinOf(name);
             // Names that may have missed a change are trusted only where the folder confirms them.
             if (kept->second.settled() || (twin && nameExists(folder + *twin)))
                 return twin ? std::optional(*twin) : std::nullopt;
         }
-        std::optional<FolderListing> listing = stamp ? read(folder, *stamp, now) : std::nullopt;
+        const Clock::time_point stampSeenSince = stampKept ? kept->second.stampSeenSince() : now;
+        std::optional<FolderListing> listing = stamp ? read(folder, *stamp, stampSeenSince, now) : std::nullopt;
         if (!listing) {
             listings_.erase(folder);
             return std::nullopt;
@@ -135,6 +155,7 @@ public:
     void follow(const std::string& folder, const std::optional<FolderStamp>& before, Change change)
     {
         const std::optional<FolderStamp> after = stampOf(folder);
+        const Clock::time_point seenAt = Clock::now();
         const std::lock_guard lock(mutex_);
         const auto kept = listings_.find(folder);
         if (kept == listings_.end())
@@ -144,18 +165,18 @@ public:
             return;
         }
         change(kept->second);
-        kept->second.restamp(*after);
+        kept->second.restamp(*after, seenAt);
     }
 
 private:
     static std::optional<FolderListing> read(const std::string& folder, const FolderStamp& stamp,
-                                             std::chrono::nanoseconds readAt)
+                                             Clock::time_point stampSeenSince, Clock::time_point readAt)
     {
         const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.empty() ? "." : folder.c_str()),
                                                             ::closedir);
         if (!directory)
             return std::nullopt;
-        FolderListing listing(stamp, readAt);
+        FolderListing listing(stamp, stampSeenSince, readAt);
         while (const dirent* entry = ::readdir(directory.get()))
             listing.add(entry->d_name);
         return listing;

@@ -10,9 +10,11 @@
 namespace platform {
 
 // Time stamps are coarse (two seconds on FAT, a clock tick elsewhere), so a folder may change
-// again without getting a new stamp. Names read this long after the folder's last change are
-// trusted while one stat shows the same stamp; names read sooner are trusted only where the
-// folder confirms them.
+// again without getting a new stamp. Names read once this process has seen the folder's stamp
+// unchanged this long, by its own clock, are trusted while one stat shows the same stamp; names
+// read sooner are trusted only where the folder confirms them. A stamp's times say nothing here:
+// they may come from another machine's clock, or be set back by a copy that keeps times. Nor are
+// names ever trusted unconfirmed in a folder whose change time equals its modification time.
 inline constexpr std::chrono::seconds kFolderStampStep{3};
 
 // What tells one state of a folder's names from another: its identity and its change times.

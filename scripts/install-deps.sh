@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev p7zip-full
+  fuse3 libfuse3-dev pkg-config
   fonts-liberation2 xvfb xauth
   xdg-utils
 )

@@ -1,0 +1,74 @@
+#include "tests/support/foreign_times_mount.h"
+
+#include <csignal>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+pid_t start(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t process = -1;
+    if (::posix_spawnp(&process, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    return process;
+}
+
+int waitFor(pid_t process)
+{
+    int status = 0;
+    ::waitpid(process, &status, 0);
+    return status;
+}
+
+bool mountedOver(const std::string& mountPoint, const std::string& source)
+{
+    struct stat mounted, plain;
+    return ::stat(mountPoint.c_str(), &mounted) == 0 && ::stat(source.c_str(), &plain) == 0 &&
+           mounted.st_dev != plain.st_dev;
+}
+
+}  // namespace
+
+ForeignTimesMount::ForeignTimesMount(const ForeignTimes& times) : path_(mountPoint_.path())
+{
+    std::vector<std::string> arguments = {TOLVANE_FOREIGN_TIMES_FS, source_.path(), path_,
+                                          "--behind=" + std::to_string(times.behind.count())};
+    if (times.changeTime == ForeignTimes::ChangeTime::followsMtime)
+        arguments.emplace_back("--ctime=follows-mtime");
+    else if (times.changeTime == ForeignTimes::ChangeTime::fixed)
+        arguments.emplace_back("--ctime=fixed");
+    server_ = start(std::move(arguments));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!mountedOver(path_, source_.path())) {
+        int status = 0;
+        const bool ended = ::waitpid(server_, &status, WNOHANG) == server_;
+        if (ended || std::chrono::steady_clock::now() > deadline) {
+            if (!ended) {
+                ::kill(server_, SIGTERM);
+                waitFor(server_);
+            }
+            throw std::runtime_error("cannot mount foreign_times_fs over " + path_ + " (needs /dev/fuse)");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+ForeignTimesMount::~ForeignTimesMount()
+{
+    waitFor(start({"fusermount3", "-u", "-z", path_}));
+    waitFor(server_);
+}
+
+}  // namespace testing_support
