@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/replacement_file.h"
 #include "tests/support/fifo.h"
+#include "tests/support/pid_namespaces.h"
 #include "tests/support/temp_folder.h"
 
 #include <csignal>
@@ -141,6 +142,27 @@ TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWhereOneW
 
     replaceFileContents(cars + "carlist.sav", "LVF again");
     EXPECT_TRUE(temporariesIn(cars).empty());
+}
+
+// Each write is the first of its process into the folder, which looks there for what killed
+// writes left, while the other namespace's writes are under way.
+TEST(ReplaceFileContents, NeverFailsNorLeavesAFileBesideWritesFromAnotherPidNamespace)
+{
+    if (!testing_support::pidNamespacesAllowed())
+        GTEST_SKIP() << "this process may not make pid namespaces";
+    TempFolder game;
+    const std::string target = game.path() + "carlist.sav";
+    const int failures = testing_support::failuresInPidNamespaces(2, 1500, [&] {
+        try {
+            replaceFileContents(target, "LVF");
+            return 0;
+        } catch (const FileCreateError&) {
+            return 1;
+        }
+    });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(temporariesIn(game.path()).empty());
+    EXPECT_EQ(game.readFile("carlist.sav"), "LVF");
 }
 
 TEST(ReadFileContents, ReadsEveryByte)
