@@ -1,11 +1,10 @@
 #include "tests/support/pid_namespaces.h"
 
+#include "platform/process.h"
 #include "platform/unique_fd.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,17 +20,10 @@ pid_t forkRunning(const std::function<int()>& body)
     return child;
 }
 
-// The exit code of the child, 128 + the signal for one killed; -1 when it could not start.
+// The exit code of a child that forkRunning started, -1 for one that could not be started.
 int exitCodeOf(pid_t child)
 {
-    int status = 0;
-    if (child < 0)
-        return -1;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return child < 0 ? -1 : platform::waitForExitCode(child);
 }
 
 }  // namespace
