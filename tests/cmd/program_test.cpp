@@ -146,7 +146,7 @@ TEST(CmdProgram, ReportsACommandThatNamesNothingAsAFailure)
 TEST(CmdProgram, CopiesIntoOneFolderFromTwoPidNamespacesAtOnceWithoutAFailure)
 {
     if (!testing_support::pidNamespacesAllowed())
-        GTEST_SKIP() << "this process may not make pid namespaces";
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
     TempFolder root;
     root.writeFile("mod/paint.bmp", "paint");
     fs::create_directory(root.path() + "maps");

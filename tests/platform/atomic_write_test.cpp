@@ -209,7 +209,7 @@ TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWithItsIn
 TEST(ReplaceFileContents, NeverFailsNorLeavesAFileBesideWritesFromAnotherPidNamespace)
 {
     if (!testing_support::pidNamespacesAllowed())
-        GTEST_SKIP() << "this process may not make pid namespaces";
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
     TempFolder game;
     const std::string target = game.path() + "carlist.sav";
     const int failures = testing_support::failuresInPidNamespaces(2, 1500, [&] {

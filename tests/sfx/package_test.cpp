@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, RefusedPackage, testing::ValuesIn(kRefusedCas
 TEST(GoodPackage, RunsFromTwoPidNamespacesAtOnceWithOneTemporaryFolderWithoutARefusal)
 {
     if (!testing_support::pidNamespacesAllowed())
-        GTEST_SKIP() << "this process may not make pid namespaces";
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
     PackageFixture fixture;
     fixture.addFile("newcar/setup.exe", "#!/bin/sh\n", true);
     const std::string package = fixture.buildPackage("car.exe", fixture.packTree());

@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-// Whether this process may make pid namespaces (as root, or where user namespaces allow it).
+// Whether this process may make pid namespaces (which takes CAP_SYS_ADMIN, as root has it).
 bool pidNamespacesAllowed();
 
 // Starts namespaces new pid namespaces at once; in each, runs times one after the other a fresh
