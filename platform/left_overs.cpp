@@ -9,6 +9,7 @@
 #include <memory>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,7 +26,16 @@ pid_t ownerOf(std::string_view name, std::string_view prefix)
     return error == std::errc() && end != name.data() && end != name.data() + name.size() && *end == '-' ? owner : 0;
 }
 
-// The entry, locked, when its owner has ended and nobody holds it; no descriptor otherwise.
+// Whether name in folder (a descriptor, or AT_FDCWD) is entry itself, not a link to it.
+bool namesEntry(int folder, const char* name, int entry)
+{
+    struct stat named, opened;
+    return ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(entry, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// The entry, locked, when its owner has ended, nobody holds it and its name still names it once
+// locked (another clean-up may have taken it before); no descriptor otherwise.
 UniqueFd lockedLeftOver(int folder, const char* name, std::string_view prefix)
 {
     const pid_t owner = ownerOf(name, prefix);
@@ -33,7 +43,7 @@ UniqueFd lockedLeftOver(int folder, const char* name, std::string_view prefix)
         return UniqueFd();
     // Non-blocking, so that a FIFO of that name does not wait for a writer.
     UniqueFd entry(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (entry && ::flock(entry.get(), LOCK_EX | LOCK_NB) != 0)
+    if (entry && (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0 || !namesEntry(folder, name, entry.get())))
         entry.reset();
     return entry;
 }
@@ -43,6 +53,14 @@ UniqueFd lockedLeftOver(int folder, const char* name, std::string_view prefix)
 std::string ownedNameStart(std::string_view prefix)
 {
     return std::string(prefix) + std::to_string(::getpid()) + "-";
+}
+
+bool lockOwnEntry(int entry, const std::string& path)
+{
+    // Where the file system cannot lock, no clean-up can lock the entry either, and none takes it.
+    while (::flock(entry, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return namesEntry(AT_FDCWD, path.c_str(), entry);
 }
 
 void removeLeftOvers(const std::string& folder, std::string_view prefix,

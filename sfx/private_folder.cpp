@@ -44,18 +44,26 @@ PrivateFolder::PrivateFolder()
     const std::string root = temporaryRoot();
     platform::removeLeftOvers(root, kFolderPrefix,
                               [&](const std::string& name, int folder) { removeIfOwnFolder(root + name, folder); });
-    std::string pattern = root + platform::ownedNameStart(kFolderPrefix) + "XXXXXX";
-    if (!::mkdtemp(pattern.data()))
+    // A run in another pid namespace takes the id in the name for one that ended, and may take
+    // the folder between its making and its locking: a folder taken so is made anew.
+    for (int attempt = 0; attempt < 100 && !lock_; ++attempt) {
+        std::string pattern = root + platform::ownedNameStart(kFolderPrefix) + "XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            break;
+        // The program runs in the folder and is named by this path, so it must not depend on the
+        // current folder.
+        path_ = std::filesystem::absolute(pattern).string();
+        // Not closed on exec: the program keeps the folder locked even when this process is
+        // killed while it runs.
+        platform::UniqueFd folder(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+        if (folder && platform::lockOwnEntry(folder.get(), path_))
+            lock_ = std::move(folder);
+        else if (errno != ENOENT)
+            break;  // not taken, but cannot be opened; a next run removes it
+    }
+    if (!lock_)
         throw PackageError("no temporary folder can be made in " + root.substr(0, root.size() - 1) + ": " +
                            std::strerror(errno));
-    // The program runs in the folder and is named by this path, so it must not depend on the
-    // current folder.
-    path_ = std::filesystem::absolute(pattern).string();
-    // Not closed on exec: the program keeps the folder locked even when this process is killed
-    // while it runs. Where locking fails, a next run cannot lock the folder either and leaves it.
-    lock_ = platform::UniqueFd(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
-    if (lock_)
-        ::flock(lock_.get(), LOCK_EX);
 }
 
 PrivateFolder::~PrivateFolder()

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "tests/cmd/cmd_fixture.h"
+#include "tests/support/pid_namespaces.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -138,6 +139,23 @@ TEST(CmdProgram, ReportsACommandThatNamesNothingAsAFailure)
     EXPECT_EQ(run.exitCode, 255);  // 9009 does not fit an exit code here
     EXPECT_EQ(run.standardError, "'tolvane-no-such-program' is not recognized as an internal or external command,\n"
                                  "operable program or batch file.\n");
+}
+
+// Each run's copy is the first of its process into the folder, which looks there for what killed
+// copies left, while the other namespace's copies are under way.
+TEST(CmdProgram, CopiesIntoOneFolderFromTwoPidNamespacesAtOnceWithoutAFailure)
+{
+    if (!testing_support::pidNamespacesAllowed())
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
+    TempFolder root;
+    root.writeFile("mod/paint.bmp", "paint");
+    fs::create_directory(root.path() + "maps");
+    const int failures = testing_support::failuresInPidNamespaces(2, 600, [&] {
+        return testing_support::execWithoutOutput(
+            {CMD_PROGRAM, "/c", "copy", "/b", root.path() + "mod/paint.bmp", root.path() + "maps/paint.bmp"});
+    });
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(root.namesIn("maps"), std::vector<std::string>{"paint.bmp"});
 }
 
 TEST(CmdProgram, RunsOnlyWithC)

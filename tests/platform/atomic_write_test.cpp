@@ -1,13 +1,19 @@
 #include "platform/atomic_write.h"
 
 #include "platform/errors.h"
+#include "platform/process.h"
 #include "platform/replacement_file.h"
 #include "tests/support/fifo.h"
+#include "tests/support/pid_namespaces.h"
 #include "tests/support/temp_folder.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fcntl.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -128,19 +134,95 @@ TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInTheFolderButNotAWriteUnde
     EXPECT_EQ(game.readFile("carlist.sav"), "LVF");
 }
 
-TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWhereOneWas)
+// Writes into the folder "cars" of parent, removes it, makes it again and leaves a killed write
+// in it: the next write removes what was left. Tells whether the folder made again got the
+// inode number of the one before.
+bool removesWhatAKilledWriteLeftInAFolderMadeAgain(const std::string& parent)
 {
-    TempFolder game;
-    const std::string cars = game.path() + "cars/";
+    const std::string cars = parent + "cars/";
     fs::create_directory(cars);
     replaceFileContents(cars + "carlist.sav", "LVF");
+    struct stat before, after;
+    ::stat(cars.c_str(), &before);
     fs::remove_all(cars);
     fs::create_directory(cars);  // a new folder, which may well get the old one's inode number
+    ::stat(cars.c_str(), &after);
     leaveAKilledWrite(cars + "carlist.sav");
-    ASSERT_EQ(temporariesIn(cars).size(), 1u);
+    EXPECT_EQ(temporariesIn(cars).size(), 1u);
 
     replaceFileContents(cars + "carlist.sav", "LVF again");
     EXPECT_TRUE(temporariesIn(cars).empty());
+    return before.st_ino == after.st_ino;
+}
+
+TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWhereOneWas)
+{
+    TempFolder game;
+    removesWhatAKilledWriteLeftInAFolderMadeAgain(game.path());
+}
+
+// An ext4 file system with 128-byte inodes, which keep no birth time, mounted only in a mount
+// namespace of this process's own while it lives.
+class SmallInodeExt4 {
+public:
+    SmallInodeExt4()
+    {
+        const std::string image = disk_.path() + "ext4.img";
+        fs::create_directory(path_);
+        disk_.writeFile("ext4.img", "");
+        fs::resize_file(image, 16 << 20);
+        mounted_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   platform::runCaptured({"mkfs.ext4", "-q", "-I", "128", image}).exitCode == 0 &&
+                   platform::runCaptured({"mount", "-o", "loop", image, path_}).exitCode == 0;
+    }
+    ~SmallInodeExt4()
+    {
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    SmallInodeExt4(const SmallInodeExt4&) = delete;
+    SmallInodeExt4& operator=(const SmallInodeExt4&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& path() const { return path_; }
+
+private:
+    TempFolder disk_;
+    std::string path_ = disk_.path() + "mounted/";
+    bool mounted_ = false;
+};
+
+TEST(ReplaceFileContents, RemovesWhatAKilledWriteLeftInAFolderMadeAgainWithItsInodeNumberWithoutBirthTimes)
+{
+    const SmallInodeExt4 disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "this process may not make and mount an ext4 file system";
+    struct statx info;
+    ASSERT_EQ(::statx(AT_FDCWD, disk.path().c_str(), 0, STATX_BTIME, &info), 0);
+    ASSERT_EQ(info.stx_mask & STATX_BTIME, 0u) << "the file system keeps birth times";
+    EXPECT_TRUE(removesWhatAKilledWriteLeftInAFolderMadeAgain(disk.path()))
+        << "the folder made again got another inode number, which shows nothing";
+}
+
+// Each write is the first of its process into the folder, which looks there for what killed
+// writes left, while the other namespace's writes are under way.
+TEST(ReplaceFileContents, NeverFailsNorLeavesAFileBesideWritesFromAnotherPidNamespace)
+{
+    if (!testing_support::pidNamespacesAllowed())
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
+    TempFolder game;
+    const std::string target = game.path() + "carlist.sav";
+    const int failures = testing_support::failuresInPidNamespaces(2, 1500, [&] {
+        try {
+            replaceFileContents(target, "LVF");
+            return 0;
+        } catch (const FileCreateError&) {
+            return 1;
+        }
+    });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(temporariesIn(game.path()).empty());
+    EXPECT_EQ(game.readFile("carlist.sav"), "LVF");
 }
 
 TEST(ReadFileContents, ReadsEveryByte)

@@ -1,6 +1,7 @@
 // Setup packages made with the real 7z and the built module, run as a player runs them.
 #include "sfx/self_extractor.h"
 #include "tests/sfx/package_fixture.h"
+#include "tests/support/pid_namespaces.h"
 #include "tests/support/scoped_environment.h"
 
 #include <gmock/gmock.h>
@@ -293,5 +294,21 @@ TEST_P(RefusedPackage, SaysWhyRunsNothingAndLeavesNothingBehind)
 
 INSTANTIATE_TEST_SUITE_P(Packages, RefusedPackage, testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each run first removes the folders that killed runs left in the shared temporary folder, while
+// the other namespace's runs make theirs.
+TEST(GoodPackage, RunsFromTwoPidNamespacesAtOnceWithOneTemporaryFolderWithoutARefusal)
+{
+    if (!testing_support::pidNamespacesAllowed())
+        GTEST_SKIP() << "this process may not make pid namespaces (not root)";
+    PackageFixture fixture;
+    fixture.addFile("newcar/setup.exe", "#!/bin/sh\n", true);
+    const std::string package = fixture.buildPackage("car.exe", fixture.packTree());
+    const testing_support::ScopedVariable temporary("TMPDIR", fixture.temporaryFolders());
+    const int failures =
+        testing_support::failuresInPidNamespaces(2, 300, [&] { return testing_support::execWithoutOutput({package}); });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(fs::is_empty(fixture.temporaryFolders()));
+}
 
 }  // namespace
