@@ -68,6 +68,18 @@ CarListTable::CarListTable(const carlist::CarList& rows, const QStringList& colu
     : QTableView(parent), model_(new CarListModel(rows, columnCaptions, this))
 {
     setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    // Tab and Shift+Tab go on to the page's other controls instead of walking the cells.
+    setTabKeyNavigation(false);
+}
+
+QModelIndex CarListTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Home and End go to the first and last car, not along the row: a table does that with Ctrl.
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void CarListTable::showRows()

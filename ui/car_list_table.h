@@ -1,7 +1,8 @@
 #pragma once
 // Both programs' car list table, a report-style view of the car list rows with the columns new
 // car, replaced car and ID. It reads the rows where they are kept, so that a long car list is
-// shown without a copy of every text.
+// shown without a copy of every text. As a report-style list it is one stop of the tab chain and
+// one car is selected at a time, by whole row; the keys move that selection over the rows.
 #include "cardata/car_list_file.h"
 
 #include <QStringList>
@@ -22,6 +23,9 @@ public:
     // The row selected, -1 when none is.
     int selectedRow() const;
     void setColumnCaption(int column, const QString& caption);
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     CarListModel* model_;

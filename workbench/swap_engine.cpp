@@ -7,6 +7,7 @@
 #include "workbench/core/game_paths.h"
 #include "workbench/core/swap_copy.h"
 #include "cardata/car_list_rows.h"
+#include "cardata/game_file_backup.h"
 #include "cardata/maps_list_file.h"
 
 #include <QCheckBox>
@@ -41,7 +42,14 @@ void TForm1::Button7Click()
         return;
     // Made first: a swap that could not be recorded must not change a game file.
     cardata::createCarListFolders(gameFolder_);
-    const std::vector<int> modelPlacedRows = CopyCarFiles();
+    std::vector<int> modelPlacedRows;
+    try {
+        modelPlacedRows = CopyCarFiles();
+    } catch (const cardata::BackupError& failed) {
+        // Nothing was overwritten, so no car went in; the page keeps its input for another try.
+        dialogs_->showMessage(slot(TextSlot::BackupFailedMessage) + u'\n' + QString::fromStdString(failed.file()));
+        return;
+    }
     RecordSwappedCars(modelPlacedRows);
     ResetSwapPage();
 }

@@ -47,10 +47,8 @@ public:
     void backUp(const std::string& folder, const std::string& name) const
     {
         const std::string file = game(folder + "\\" + name);
-        if (name.empty() || !platform::fileExists(file) || replaced_.contains(platform::hostPath(file)))
-            return;
-        if (!platform::copyFile(file, game(std::string(kBackupFolder) + "\\" + name)))
-            throw BackupError(platform::displayPath(file));
+        if (!name.empty() && !replaced_.contains(platform::hostPath(file)))
+            cardata::backUpGameFile(file, game(std::string(kBackupFolder) + "\\" + name));
     }
 
     std::vector<std::string> notInstalled() && { return std::move(notInstalled_); }
@@ -148,8 +146,6 @@ void copyTablesFile(const InstallChoices& choices, CarFileCopier& copier)
 }
 
 }  // namespace
-
-BackupError::BackupError(const std::string& file) : Error("Cannot back up file \"" + file + "\""), file_(file) {}
 
 bool hasAllInformation(const InstallChoices& choices)
 {

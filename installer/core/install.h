@@ -1,7 +1,7 @@
 #pragma once
 // The install: the package's car copied over the game files of the chosen stock cars, with the
 // backups and optional parts the player asked for.
-#include "platform/errors.h"
+#include "cardata/game_file_backup.h"
 #include "cardata/language.h"
 #include "cardata/stock_car_catalogue.h"
 
@@ -55,16 +55,8 @@ struct InstallState {
     std::set<std::string> replacedGameFiles = {};
 };
 
-// A game file that the player asked to keep could not be saved into "install_backup"; the
-// install stops before anything overwrites it.
-class BackupError : public platform::Error {
-public:
-    explicit BackupError(const std::string& file);
-    const std::string& file() const { return file_; }  // the game file, as shown to a person
-
-private:
-    std::string file_;
-};
+// Thrown by copyCarFiles when a backup fails.
+using cardata::BackupError;
 
 // A stock car is named: one chosen in the list (any row), or rows selected on the multi-choice
 // page with a game folder given.

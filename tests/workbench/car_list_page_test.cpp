@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <filesystem>
 #include <optional>
@@ -287,5 +288,82 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountTest,
                          [](const testing::TestParamInfo<CountCase>& info) {
                              return std::to_string(info.param.cars) + "Cars";
                          });
+
+// The list as a keyboard user meets it: the window active, the list focused, a car selected.
+class CarListKeysTest : public CarListPageTest {
+protected:
+    void SetUp() override
+    {
+        startOnCarListPage({{"alpha", "1"}, {"bravo", "2"}, {"charlie", "3"}, {"delta", "4"}, {"echo", "5"}});
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        form->ListView1->setFocus();
+    }
+
+    // The key as the keyboard sends it, to whichever control has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+};
+
+TEST_F(CarListKeysTest, TabAndShiftTabMoveBetweenTheListAndThePagesButtonsAndKeepTheSelectedCar)
+{
+    form->ListView1->selectRow(1);
+    ASSERT_EQ(QApplication::focusWidget(), form->ListView1);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button63);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button64);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), form->ListView1);
+    EXPECT_EQ(selectedName(), "bravo");
+
+    // The car chosen by keyboard is the one the button then renames.
+    form->ListView1->setFocus();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button65);
+    dialogs->expectInput(QString("Bravissimo"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(shownCars(), (std::vector<std::string>{"alpha/1", "Bravissimo/2", "charlie/3", "delta/4", "echo/5"}));
+}
+
+struct SelectionKey {
+    const char* name;
+    Qt::Key key;
+    int fromRow;
+    const char* selectedCar;
+};
+
+void PrintTo(const SelectionKey& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SelectionKeyTest : public CarListKeysTest, public testing::WithParamInterface<SelectionKey> {};
+
+TEST_P(SelectionKeyTest, MovesTheSelectionOverWholeRows)
+{
+    form->ListView1->selectRow(GetParam().fromRow);
+    press(GetParam().key);
+    EXPECT_EQ(selectedName(), GetParam().selectedCar);
+    EXPECT_EQ(form->ListView1->selectionModel()->selectedIndexes().size(), 3);  // every cell of the one row
+    EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SelectionKeyTest,
+                         testing::Values(SelectionKey{"Home", Qt::Key_Home, 2, "alpha"},
+                                         SelectionKey{"End", Qt::Key_End, 1, "echo"},
+                                         SelectionKey{"Down", Qt::Key_Down, 1, "charlie"},
+                                         SelectionKey{"Up", Qt::Key_Up, 1, "alpha"},
+                                         SelectionKey{"PageDown", Qt::Key_PageDown, 0, "echo"},
+                                         SelectionKey{"PageUp", Qt::Key_PageUp, 4, "alpha"}),
+                         [](const testing::TestParamInfo<SelectionKey>& info) { return info.param.name; });
 
 }  // namespace

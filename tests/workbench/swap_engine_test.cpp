@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +36,15 @@ protected:
         chooseModel(pickable("new.4ds", "new model"));
         addMapsFiles({pickable("paint.bmp", "paint")});
         form->ComboBox1->setCurrentIndex(stockCarIndex);
+    }
+
+    // The backup box ticked, a tables file chosen and its backup box ticked.
+    void chooseTablesFileAndBothBackups()
+    {
+        form->CheckBox1->setChecked(true);
+        dialogs->expectFiles(QStringList{QString::fromStdString(pickable("my.bin", "new table"))});
+        form->Button20->click();
+        form->CheckBox2->setChecked(true);
     }
 
     QString label(int stockCarIndex) const { return form->ComboBox1->itemText(stockCarIndex); }
@@ -256,10 +268,7 @@ TEST_F(SwapEngineTest, BothBackupsKeepTheGameFilesBeforeTheyAreReplaced)
     game.addTablesFile("old table");
     start();
     prepareSwapOnto(88);
-    form->CheckBox1->setChecked(true);
-    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("my.bin", "new table"))});
-    form->Button20->click();
-    form->CheckBox2->setChecked(true);
+    chooseTablesFileAndBothBackups();
     dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
     form->Button7->click();
 
@@ -379,6 +388,89 @@ TEST_F(SwapEngineTest, AStockFileWhoseNameDiffersInCaseIsBackedUpAndOverwrittenW
     std::sort(models.begin(), models.end());
     EXPECT_THAT(models, ElementsAre("FORDTCO00.4DS", "fordtco10.4ds"));
     EXPECT_FALSE(game.exists("models"));
+}
+
+struct BlockedBackupCase {
+    const char* name;
+    bool ontoSelectedStockCars;  // the road of the multi-selection page
+    const char* readOnlyBackup;  // an older backup of that name, read-only as copied from a CD
+    const char* keptFile;        // the game file that the backup was to keep
+};
+
+void PrintTo(const BlockedBackupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BlockedBackupTest : public SwapEngineTest, public testing::WithParamInterface<BlockedBackupCase> {
+protected:
+    // The files of the game that a swap overwrites or adds to.
+    std::map<std::string, std::string> gameFiles() const
+    {
+        std::map<std::string, std::string> files = game.entries();
+        std::erase_if(files, [](const auto& entry) {
+            return !std::ranges::any_of(
+                std::initializer_list<std::string_view>{"models/", "maps/", "tables/", "sounds/"},
+                [&](std::string_view folder) { return entry.first.starts_with(folder); });
+        });
+        return files;
+    }
+};
+
+TEST_P(BlockedBackupTest, StopsTheSwapBeforeAnyGameFileIsOverwrittenNamesTheFileAndRecordsNoCar)
+{
+    game.addStockCar(2);
+    game.addStockCar(88);
+    game.addTablesFile("old table");
+    game.writeFile(GetParam().readOnlyBackup, "backup from a CD");
+    std::filesystem::permissions(game.path() + GetParam().readOnlyBackup, std::filesystem::perms::owner_read);
+    start();
+    prepareSwapOnto(88);
+    chooseTablesFileAndBothBackups();
+    if (GetParam().ontoSelectedStockCars) {
+        form->BitBtn1->click();  // selects 88 there
+        form->ListBox12->item(2)->setSelected(true);
+        form->Button68->click();
+    }
+    const auto before = gameFiles();
+    dialogs->expect(BoxKind::Message);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::BackupFailedMessage) + "\n" +
+                                                QString::fromStdString(game.path() + GetParam().keptFile));
+    EXPECT_EQ(gameFiles(), before);
+    expectStockFile("models", "speedster00.4ds");
+    EXPECT_FALSE(game.exists("maps/paint.bmp"));
+    EXPECT_EQ(game.readFile(GetParam().readOnlyBackup), "backup from a CD");
+    EXPECT_TRUE(form->carList_.empty());
+    EXPECT_EQ(form->ListView1->rowCount(), 0);
+    EXPECT_THAT(game.namesIn("tolvane/cars"), testing::IsEmpty());
+    EXPECT_FALSE(form->chosenModelPath_.empty());  // the page keeps its input for another try
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, BlockedBackupTest,
+    testing::Values(BlockedBackupCase{"ModelFile1", false, "models_backup_folder/speedster00.4ds",
+                                      "models/speedster00.4ds"},
+                    BlockedBackupCase{"TablesFile", false, "tables/vehicles.bak", "tables/vehicles.bin"},
+                    BlockedBackupCase{"ModelFile2OfSelectedStockCars", true, "models_backup_folder/speedster10.4ds",
+                                      "models/speedster10.4ds"}),
+    [](const testing::TestParamInfo<BlockedBackupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SwapEngineTest, AStockCarWithoutModelFile2IsBackedUpAsFarAsItHasFilesAndSwapped)
+{
+    game.addStockCar(88);
+    std::filesystem::remove(game.path() + "models/speedster10.4ds");
+    start();
+    prepareSwapOnto(88);
+    form->CheckBox1->setChecked(true);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().at(2).text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_THAT(game.namesIn("models_backup_folder"), ElementsAre("speedster00.4ds"));
+    EXPECT_EQ(game.readFile("models/speedster10.4ds"), "new model");
+    EXPECT_EQ(form->carList_.size(), 1u);
 }
 
 // Where the swap goes: onto the stock cars that "übernehmen" applied, else onto the chosen one.

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
+#include "cardata/game_file_backup.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,11 +30,10 @@ public:
         return false;
     }
 
-    // Keeps a game file as another one. The stock car need not have the file, so a backup that
-    // cannot be made goes unreported.
+    // Keeps a game file as another one; throws cardata::BackupError when it cannot.
     void backUp(const std::string& from, const std::string& to) const
     {
-        platform::copyFile(gameFolder_ + from, gameFolder_ + to);
+        cardata::backUpGameFile(gameFolder_ + from, gameFolder_ + to);
     }
 
     void createFolder(const std::string& folder) const { cardata::createFolderIfMissing(gameFolder_ + folder); }
@@ -61,16 +61,19 @@ bool placeFile(const std::string& source, const std::string& target)
 SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets)
 {
     SwapCopier copier(gameFolder);
-    for (const std::string& mapsFile : sources.mapsFiles)
-        copier.copyChosen(mapsFile, "maps", platform::fileNameOf(mapsFile));
-    copier.createFolder("models");
-    copier.createFolder("maps");
-
+    // Every backup comes first, so that one that fails leaves every game file as it was.
     if (targets.modelsToBackUp) {
         copier.createFolder("models_backup_folder");
         for (const std::string* model : {&targets.modelsToBackUp->modelFile1, &targets.modelsToBackUp->modelFile2})
             copier.backUp("models\\" + *model, "models_backup_folder\\" + *model);
     }
+    if (!sources.tablesFile.empty() && targets.backUpTables)
+        copier.backUp("tables\\vehicles.bin", "tables\\vehicles.bak");
+
+    for (const std::string& mapsFile : sources.mapsFiles)
+        copier.copyChosen(mapsFile, "maps", platform::fileNameOf(mapsFile));
+    copier.createFolder("models");
+    copier.createFolder("maps");
 
     std::vector<bool> modelPlaced;
     for (const StockCarEntry& car : targets.stockCars) {
@@ -80,8 +83,6 @@ SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& s
 
     if (!sources.tablesFile.empty()) {
         copier.createFolder("tables");
-        if (targets.backUpTables)
-            copier.backUp("tables\\vehicles.bin", "tables\\vehicles.bak");
         copier.copyChosen(sources.tablesFile, "tables", "vehicles.bin");
     }
 

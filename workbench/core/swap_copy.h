@@ -42,14 +42,15 @@ struct SwapCopyResult {
 // Copies source over target; true when target then holds source, also when it is source itself.
 bool placeFile(const std::string& source, const std::string& target);
 
-// Copies, overwriting, in this order: each maps file into "maps" under its own file name; the
-// backup of the model files; the model; the tables file (after its backup); the damage model; the
-// sounds. "models" and "maps" are created after the maps files are copied, "models_backup_folder",
-// "tables" and "sounds" when a copy needs them; a folder that cannot be created throws
-// platform::InOutError, and what was copied before stays.
+// Copies, overwriting, in this order: the backups of the model files and of the tables file (when
+// a tables file is chosen); each maps file into "maps" under its own file name; the model; the
+// tables file; the damage model; the sounds. "models" and "maps" are created after the maps files
+// are copied, "models_backup_folder", "tables" and "sounds" when a copy needs them; a folder that
+// cannot be created throws platform::InOutError, and what was copied before stays.
+// A backup of a game file that exists and cannot be made throws cardata::BackupError before any
+// game file is overwritten; a game file that the stock car has not got needs no backup.
 // A chosen file that is its target already counts as copied. A file of a kind that the stock car
-// has not got is not copied, and that is no failure; a backup that cannot be made is not reported
-// either.
+// has not got is not copied, and that is no failure.
 SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets);
 
 }  // namespace workbench

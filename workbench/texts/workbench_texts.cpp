@@ -616,6 +616,15 @@ constexpr Row kRows[] = {
       "(bez \\ a : a jen se západoevropskými znaky):",
       "La liste des fichiers maps ne peut pas contenir ces noms de fichiers. Renommez les "
       "fichiers (sans \\ ni :, et avec des caractères d'Europe de l'Ouest seulement) :"}},
+    {TextSlot::BackupFailedMessage,
+     {"Diese Datei konnte nicht gesichert werden. Das Auto wurde nicht eingebunden, die Dateien "
+      "des Spiels sind unverändert:",
+      "This file could not be backed up. The car was not changed, the files of the game are as "
+      "they were:",
+      "Tento soubor se nepodařilo zálohovat. Auto nebylo vloženo, soubory hry zůstaly beze "
+      "změny:",
+      "Ce fichier n'a pas pu être sauvegardé. La voiture n'a pas été intégrée, les fichiers du "
+      "jeu sont inchangés :"}},
 
     // Setup package builds that cannot start
     {TextSlot::NoSevenZipFolderMessage,

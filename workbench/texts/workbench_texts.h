@@ -156,6 +156,7 @@ enum class TextSlot {
     CommandNotStartedMessage,    // followed by the command line that could not start
     NoStockCarReplacedMessage,   // after a swap onto header rows only
     UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
+    BackupFailedMessage,         // stops a swap before it overwrites a file; the game file follows
     NoSevenZipFolderMessage,     // refuses a build while no 7-Zip folder is in use
     SevenZipFolderMissingMessage,  // refuses a build; the 7-Zip folder follows
     NoSelfExtractorMessage,        // refuses a build; the 7-Zip folder follows

@@ -3,13 +3,19 @@
 
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"
+#include "cardata/game_file_backup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -22,6 +28,8 @@ using workbench::SwapSources;
 using workbench::SwapTargets;
 
 namespace fs = std::filesystem;
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 std::vector<std::string> failedCopies(const std::string& gameFolder, const SwapSources& sources,
                                       const SwapTargets& targets)
@@ -229,6 +237,119 @@ TEST_F(SwapCopyTest, AFolderThatCannotBeCreatedEndsTheCopyAfterTheMapsFiles)
     const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {chosen("paint.bmp", "paint")}};
     EXPECT_THROW(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), platform::InOutError);
     EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+}
+
+struct FailedBackupCase {
+    const char* name;
+    const char* readOnlyBackup;  // an older backup of that name, read-only as copied from a CD
+    const char* keptFile;        // the game file that the backup was to keep
+};
+
+void PrintTo(const FailedBackupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailedBackupTest : public SwapCopyTest, public testing::WithParamInterface<FailedBackupCase> {
+protected:
+    // What the swap may change: everything but the backups.
+    std::map<std::string, std::string> gameFiles() const
+    {
+        std::map<std::string, std::string> files = game.entries();
+        std::erase_if(files, [](const auto& entry) { return entry.first.starts_with("models_backup_folder/"); });
+        return files;
+    }
+};
+
+TEST_P(FailedBackupTest, StopsTheSwapBeforeAnyGameFileIsOverwrittenNamingTheFile)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    game.writeFile(GetParam().readOnlyBackup, "older backup");
+    fs::permissions(game.path() + GetParam().readOnlyBackup, kReadOnly);
+    const SwapSources files{.model = chosen("new.4ds", "new model"),
+                            .mapsFiles = {chosen("paint.bmp", "paint")},
+                            .tablesFile = chosen("my.bin", "new table")};
+    const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1), .backUpTables = true};
+    const auto before = gameFiles();
+
+    try {
+        copySwapFiles(game.path(), files, targets);
+        ADD_FAILURE() << "no BackupError";
+    } catch (const cardata::BackupError& error) {
+        EXPECT_EQ(error.file(), game.path() + GetParam().keptFile);
+    }
+    EXPECT_EQ(gameFiles(), before);
+    EXPECT_EQ(game.readFile(GetParam().readOnlyBackup), "older backup");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, FailedBackupTest,
+    testing::Values(FailedBackupCase{"ModelFile1", "models_backup_folder/fordtco00.4ds", "models/fordtco00.4ds"},
+                    FailedBackupCase{"ModelFile2", "models_backup_folder/fordtco10.4ds", "models/fordtco10.4ds"},
+                    FailedBackupCase{"TablesFile", "tables/vehicles.bak", "tables/vehicles.bin"}),
+    [](const testing::TestParamInfo<FailedBackupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SwapCopyTest, AGameFileThatIsNotThereNeedsNoBackup)
+{
+    game.writeFile("models/fordtco00.4ds", GameFolder::stockContent("fordtco00.4ds"));  // no model file 2, no tables
+    const SwapSources files{.model = chosen("new.4ds", "new model"), .tablesFile = chosen("my.bin", "new table")};
+    const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1), .backUpTables = true};
+
+    EXPECT_THAT(failedCopies(game.path(), files, targets), IsEmpty());
+
+    EXPECT_THAT(game.namesIn("models_backup_folder"), ElementsAre("fordtco00.4ds"));
+    EXPECT_EQ(game.readFile("models/fordtco10.4ds"), "new model");
+    EXPECT_THAT(game.namesIn("tables"), ElementsAre("vehicles.bin"));
+}
+
+// A game folder on a small disk of its own, with room for the new model but not for a backup of
+// the stock car's large model files.
+class FullDiskSwapCopyTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(gameFolder());
+        if (::mount("tmpfs", gameFolder().c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "no tmpfs can be mounted here to fill: " << std::strerror(errno);
+        }
+        mounted_ = true;
+        for (const char* model : {"fordtco00.4ds", "fordtco10.4ds"})
+            disk.writeFile("game/models/" + std::string(model), std::string(24 * 1024, 'S'));
+        fs::create_directory(gameFolder() + "maps");
+        disk.writeFile("model/new.4ds", "new model");
+    }
+
+    void TearDown() override
+    {
+        if (mounted_) {
+            EXPECT_EQ(::umount(gameFolder().c_str()), 0) << std::strerror(errno);
+        }
+    }
+
+    std::string gameFolder() const { return disk.path() + "game/"; }
+
+    testing_support::TempFolder disk;
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskSwapCopyTest, ABackupThatDoesNotFitStopsTheSwapAndLeavesNoPartOfIt)
+{
+    const SwapSources files{.model = disk.path() + "model/new.4ds"};
+    const auto before = disk.entries();
+
+    EXPECT_THROW(
+        copySwapFiles(gameFolder(), files, {.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)}),
+        cardata::BackupError);
+    auto after = disk.entries();
+    EXPECT_EQ(after.erase("game/models_backup_folder/"), 1u);
+    EXPECT_EQ(after, before);
+
+    // Without the backup the model fits.
+    EXPECT_THAT(failedCopies(gameFolder(), files, {.stockCars = {catalogueRow(1)}}), IsEmpty());
+    EXPECT_EQ(disk.readFile("game/models/fordtco00.4ds"), "new model");
 }
 
 }  // namespace
