@@ -18,6 +18,11 @@ void TForm1::changeCarList(const CarListChange& change)
     updateCarList(change, Relabelling::OfRowsReadAgain, RejectedFile::ChangeEmptyList);
 }
 
+void TForm1::SaveListView()
+{
+    changeCarList([](carlist::CarList&, std::optional<std::size_t>&) {});
+}
+
 void TForm1::ReloadCarList()
 {
     if (!platform::fileExists(carListFile_.path()))

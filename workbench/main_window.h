@@ -72,6 +72,8 @@ public:
     // the selected car found again in them), change runs, the rows are written, and ListView1
     // shows them with the chosen car selected where change left it, also when a step throws.
     void changeCarList(const CarListChange& change);
+    // Writes the car list: a change of no row, which takes in what another program wrote.
+    void SaveListView();
     // Reads the car list file again when it exists, relabels its rows in the window's language and
     // writes it back, keeping the selected car selected where the file still holds it.
     void ReloadCarList();

@@ -135,7 +135,7 @@ void TForm1::Button69Click()
 void TForm1::FormClose()
 {
     cardata::createCarListFolders(gameFolder_);
-    changeCarList([](carlist::CarList&, std::optional<std::size_t>&) {});
+    SaveListView();
 }
 
 }  // namespace workbench

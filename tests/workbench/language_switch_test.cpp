@@ -129,8 +129,10 @@ TEST_F(LanguageSwitchTest, EmptiesTheHelpBoxAndKeepsTheHelpNumber)
 
 TEST_F(LanguageSwitchTest, RelabelsTheCarListWhenItsFileExists)
 {
-    game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Speedster", {"old", "88"}, 0}}));
+    game.writeFile("tolvane/cars/carlist.sav", std::string("LVF\0\0", 5));
     start();
+    form->carList_ = {{"Speedster", {"old", "88"}, 0}};
+    form->SaveListView();
     form->TntComboBox1->setCurrentIndex(3);
     ASSERT_EQ(form->carList_.size(), 1u);
     EXPECT_EQ(form->carList_[0].subItems[0], stockcars::stockCarList(Language::French)[88]);
