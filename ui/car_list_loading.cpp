@@ -4,11 +4,7 @@ namespace ui {
 
 bool loadCarListInto(Dialogs& dialogs, const std::string& path, carlist::CarList& rows)
 {
-    return takeLoadedCarList(dialogs, carlist::loadCarList(path), rows);
-}
-
-bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::CarList& rows)
-{
+    carlist::LoadResult loaded = carlist::loadCarList(path);
     if (!loaded.rows) {
         dialogs.showIoError(QString::fromStdString(loaded.errorMessage));
         return false;

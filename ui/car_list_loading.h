@@ -10,7 +10,5 @@ namespace ui {
 // Reads the car list file into rows. A file that the reader rejects leaves rows as they were and
 // shows the reader's message in the car list file's error box; false then.
 bool loadCarListInto(Dialogs& dialogs, const std::string& path, carlist::CarList& rows);
-// The same for a file already read.
-bool takeLoadedCarList(Dialogs& dialogs, carlist::LoadResult loaded, carlist::CarList& rows);
 
 }  // namespace ui

@@ -46,7 +46,11 @@ void TForm1::updateCarList(const CarListChange& change, Relabelling relabelling,
     std::string rejectedMessage;
     {
         // Shown before any box comes up, also the error box of a step that throws.
-        const CarListShownOnExit shownOnExit{this, chosenCar};
+        struct ShownOnExit {
+            TForm1* form;
+            const std::optional<std::size_t>& selectedRow;
+            ~ShownOnExit() { form->showCarListRowsSelecting(selectedRow); }
+        } const shownOnExit{this, chosenCar};
         rejectedMessage = carListFile_.update(
             carList_,
             [&](carlist::CarList& rows, bool readAgain) {

@@ -214,12 +214,6 @@ private:
     // Sets every row's stock car label in the window's language; a row without a number as its ID
     // throws.
     void relabelCarListRows(carlist::CarList& rows) const;
-    // Refreshes ListView1 from carList_ once at the end of a scope, also when a step in it throws.
-    struct CarListShownOnExit {
-        TForm1* form;
-        const std::optional<std::size_t>& selectedRow;
-        ~CarListShownOnExit() { form->showCarListRowsSelecting(selectedRow); }
-    };
     int selectedCarListRow() const;  // -1 when none is selected
     std::string gamePath(const std::string& relative) const { return gameFolder_ + relative; }
 

@@ -20,15 +20,6 @@ namespace workbench {
 
 using texts::TextSlot;
 
-namespace {
-
-std::string withDefaultName(const std::string& name)
-{
-    return name.empty() ? "(no name)" : name;
-}
-
-}  // namespace
-
 void TForm1::Button7Click()
 {
     const bool stockCarChosen = !stockCarEntry_.modelFile1.empty() && !stockCarEntry_.modelFile2.empty();
@@ -152,7 +143,7 @@ void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std:
             if (stockcars::catalogueRow(index).modelFile1.empty())
                 continue;  // a header row carries no car
             const QString label = ListBox12->item(index)->text();
-            const std::string name = mode_ == "setup" ? askCarName(label) : withDefaultName(duplicatedCarName_);
+            const std::string name = mode_ == "setup" ? askCarName(label) : carlist::carNameOrDefault(duplicatedCarName_);
             recorded.push_back({index, label.toStdString(), name});
             cardata::writeMapsListFile(gameFolder_, std::to_string(index), mapsFileNames);
         }
@@ -178,7 +169,7 @@ std::string TForm1::askCarName(const QString& stockCarLabel)
     const std::optional<QString> answer = dialogs_->askText(
         slot(TextSlot::AddCarInputTitle), slot(TextSlot::AddCarInputPrompt) + stockCarLabel, QString());
     // Shown as the car list file will hold it.
-    return withDefaultName(platform::asStoredInCp1252(answer.value_or(QString()).toStdString()));
+    return carlist::carNameOrDefault(platform::asStoredInCp1252(answer.value_or(QString()).toStdString()));
 }
 
 }  // namespace workbench

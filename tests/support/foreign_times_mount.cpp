@@ -1,36 +1,17 @@
 #include "tests/support/foreign_times_mount.h"
 
+#include "platform/process.h"
+
 #include <csignal>
-#include <spawn.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace testing_support {
 namespace {
-
-pid_t start(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t process = -1;
-    if (::posix_spawnp(&process, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + arguments[0]);
-    return process;
-}
-
-int waitFor(pid_t process)
-{
-    int status = 0;
-    ::waitpid(process, &status, 0);
-    return status;
-}
 
 bool mountedOver(const std::string& mountPoint, const std::string& source)
 {
@@ -49,7 +30,10 @@ ForeignTimesMount::ForeignTimesMount(const ForeignTimes& times) : path_(mountPoi
         arguments.emplace_back("--ctime=follows-mtime");
     else if (times.changeTime == ForeignTimes::ChangeTime::fixed)
         arguments.emplace_back("--ctime=fixed");
-    server_ = start(std::move(arguments));
+    const std::optional<pid_t> server = platform::startInFolder(arguments, source_.path());
+    if (!server)
+        throw std::runtime_error("cannot start " + arguments.front());
+    server_ = *server;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!mountedOver(path_, source_.path())) {
         int status = 0;
@@ -57,7 +41,7 @@ ForeignTimesMount::ForeignTimesMount(const ForeignTimes& times) : path_(mountPoi
         if (ended || std::chrono::steady_clock::now() > deadline) {
             if (!ended) {
                 ::kill(server_, SIGTERM);
-                waitFor(server_);
+                platform::waitForExitCode(server_);
             }
             throw std::runtime_error("cannot mount foreign_times_fs over " + path_ + " (needs /dev/fuse)");
         }
@@ -67,8 +51,8 @@ ForeignTimesMount::ForeignTimesMount(const ForeignTimes& times) : path_(mountPoi
 
 ForeignTimesMount::~ForeignTimesMount()
 {
-    waitFor(start({"fusermount3", "-u", "-z", path_}));
-    waitFor(server_);
+    platform::runAndWait({"fusermount3", "-u", "-z", path_}, source_.path());
+    platform::waitForExitCode(server_);
 }
 
 }  // namespace testing_support
