@@ -149,7 +149,12 @@ void copyTablesFile(const InstallChoices& choices, CarFileCopier& copier)
 
 bool hasAllInformation(const InstallChoices& choices)
 {
-    return choices.chosenStockCar >= 0 || (!choices.selectedStockCars.empty() && !choices.gameFolder.empty());
+    const auto carRow = [](int row) { return row >= 0 && !stockcars::isHeaderRow(row); };
+    // Selected rows take the place of the chosen one, so only they can name the car.
+    if (choices.selectedStockCars.empty())
+        return carRow(choices.chosenStockCar);
+    return std::any_of(choices.selectedStockCars.begin(), choices.selectedStockCars.end(), carRow) &&
+           (choices.chosenStockCar >= 0 || !choices.gameFolder.empty());
 }
 
 void createGameFolder(const std::string& gameFolder)

@@ -58,8 +58,9 @@ struct InstallState {
 // Thrown by copyCarFiles when a backup fails.
 using cardata::BackupError;
 
-// A stock car is named: one chosen in the list (any row), or rows selected on the multi-choice
-// page with a game folder given.
+// A stock car is named: a car row among the rows selected on the multi-choice page (with a game
+// folder given unless a row is chosen in the list), or else a car row chosen in the list. A header
+// row names no car.
 bool hasAllInformation(const InstallChoices& choices);
 
 // Creates a game folder that does not exist, with its "models" and "maps"; throws

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -263,16 +264,55 @@ TEST_F(InstallPageTest, AMapsNameWithAFolderPartIsNeitherCopiedNorListedNorColou
     EXPECT_EQ(game.readFile("tolvane/cars/88.txt"), "coupe.tga\r\n");
 }
 
-TEST_F(InstallPageTest, WithoutAStockCarTheMissingInformationIsReported)
+struct NoCarCase {
+    const char* name;
+    std::function<void(installer::TForm1&)> choose;  // what the player did on page "Waehlen"
+};
+
+void PrintTo(const NoCarCase& c, std::ostream* out)
 {
-    startOnChoicePage();
+    *out << c.name;
+}
+
+class NoCarChosenTest : public InstallPageTest, public testing::WithParamInterface<NoCarCase> {};
+
+TEST_P(NoCarChosenTest, IsReportedInTheChosenLanguageAndInstallsNothing)
+{
+    startShown();
+    form().RadioButton2->click();  // English
+    form().Edit1->setText(QString::fromStdString(game.path()));
+    form().Button2->click();
+    form().Button5->click();
+    GetParam().choose(form());
+    const std::vector<std::string> gameFilesBefore = game.namesIn("");
     dialogs->expect(BoxKind::Message);
     form().Button8->click();
+
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Es sind noch nicht alle Informationen vollst\u00E4ndig!"));
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Some information are missing!"));
     EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
-    EXPECT_FALSE(game.exists("maps/coupe_paint.bmp"));
+    EXPECT_EQ(game.namesIn(""), gameFilesBefore);
+    for (const char* model : {"fordtco00.4ds", "fordtco04.4ds", "speedster00.4ds"})
+        EXPECT_EQ(game.readFile(std::string("models/") + model), GameFolder::stockContent(model)) << model;
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, NoCarChosenTest,
+                         testing::Values(NoCarCase{"NothingChosen", [](installer::TForm1&) {}},
+                                         NoCarCase{"TheFirstHeaderRowByTheDownKey",
+                                                   [](installer::TForm1& form) {
+                                                       form.ComboBox1->setFocus();
+                                                       QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+                                                       ASSERT_EQ(form.ComboBox1->currentText(),
+                                                                 QStringLiteral("[--Bolt Ace--]"));
+                                                   }},
+                                         NoCarCase{"OnlyHeaderRowsSelected",
+                                                   [](installer::TForm1& form) {
+                                                       form.BitBtn1->click();
+                                                       for (int row : {0, 31})
+                                                           form.ListBox2->item(row)->setSelected(true);
+                                                       form.Button21->click();
+                                                   }}),
+                         [](const testing::TestParamInfo<NoCarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InstallPageTest, AGameFolderThatDoesNotExistIsMadeOnYesAndGetsNoCarList)
 {

@@ -536,7 +536,7 @@ void PrintTo(const InformationCase& c, std::ostream* out)
 
 class HasAllInformationTest : public testing::TestWithParam<InformationCase> {};
 
-TEST_P(HasAllInformationTest, NeedsAStockCarAndForSelectedRowsAGameFolder)
+TEST_P(HasAllInformationTest, NeedsACarRowAndForSelectedRowsAGameFolder)
 {
     const InstallChoices choices{.gameFolder = GetParam().gameFolder,
                                  .chosenStockCar = GetParam().chosenStockCar,
@@ -544,14 +544,19 @@ TEST_P(HasAllInformationTest, NeedsAStockCarAndForSelectedRowsAGameFolder)
     EXPECT_EQ(installer::hasAllInformation(choices), GetParam().complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, HasAllInformationTest,
-                         testing::Values(InformationCase{"NothingChosen", -1, {}, "C:\\Mafia\\", false},
-                                         InformationCase{"ACarRow", 88, {}, "C:\\Mafia\\", true},
-                                         InformationCase{"AHeaderRowAndNoFolder", 0, {}, "", true},
-                                         InformationCase{"SelectedRows", -1, {1, 5}, "C:\\Mafia\\", true},
-                                         InformationCase{"SelectedRowsAndNoFolder", -1, {1, 5}, "", false}),
-                         [](const testing::TestParamInfo<InformationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, HasAllInformationTest,
+    testing::Values(InformationCase{"NothingChosen", -1, {}, "C:\\Mafia\\", false},
+                    InformationCase{"ACarRow", 88, {}, "C:\\Mafia\\", true},
+                    InformationCase{"ACarRowAndNoFolder", 88, {}, "", true},
+                    InformationCase{"AHeaderRow", 0, {}, "C:\\Mafia\\", false},
+                    InformationCase{"SelectedRows", -1, {1, 5}, "C:\\Mafia\\", true},
+                    InformationCase{"SelectedRowsAndNoFolder", -1, {1, 5}, "", false},
+                    InformationCase{"SelectedRowsBesideAChosenOneAndNoFolder", 88, {1}, "", true},
+                    InformationCase{"SelectedHeaderRowsOnly", -1, {0, 31}, "C:\\Mafia\\", false},
+                    InformationCase{"SelectedHeaderRowsOverAChosenCarRow", 88, {31}, "C:\\Mafia\\", false},
+                    InformationCase{"SelectedHeaderAndCarRows", -1, {0, 1}, "C:\\Mafia\\", true},
+                    InformationCase{"SelectedCarRowOverAChosenHeaderRow", 0, {5}, "C:\\Mafia\\", true}),
+    [](const testing::TestParamInfo<InformationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
