@@ -152,7 +152,7 @@ void keepIfDamaged(const std::string& path)
         return;
     }
     if (!parseCarList(bytes, platform::fileNameOf(path)).rows)
-        platform::replaceFileContents(path + ".damaged", bytes);
+        platform::replaceFileContents(damagedCopyPath(path), bytes);
 }
 
 LoadResult rejected(std::string message)
@@ -213,6 +213,11 @@ std::string serializeCarList(const CarList& rows)
 void saveCarList(const std::string& path, const CarList& rows)
 {
     replaceCarListFile(path, serializeCarList(rows), OverwrittenFile::Unknown);
+}
+
+std::string damagedCopyPath(const std::string& path)
+{
+    return path + ".damaged";
 }
 
 platform::FileStamp replaceCarListFile(const std::string& path, const std::string& bytes, OverwrittenFile overwritten)

@@ -69,6 +69,9 @@ LoadResult parseCarList(const std::string& bytes, const std::string& fileName);
 // (the file is then not touched).
 void saveCarList(const std::string& path, const CarList& rows);
 
+// Where the writer keeps a rejected file of the path before it writes over it.
+std::string damagedCopyPath(const std::string& path);
+
 // What the writer knows of the file it writes over.
 enum class OverwrittenFile {
     Unknown,  // read first, to keep it when it is damaged

@@ -53,15 +53,18 @@ std::string SeenCarListFile::update(CarList& rows, const Change& change, Rejecte
     const platform::FolderLock lock(path_.substr(0, path_.size() - platform::fileNameOf(path_).size()));
     const bool changed = changedSinceSeen();
     const bool readAgain = changed && platform::fileExists(path_);
+    bool rowsReadAgain = false;
     std::string rejectedMessage;
     if (readAgain) {
         LoadResult loaded = load();
-        rows = loaded.rows ? std::move(*loaded.rows) : CarList();
+        rowsReadAgain = loaded.rows.has_value();
+        if (rowsReadAgain)
+            rows = std::move(*loaded.rows);
         rejectedMessage = std::move(loaded.errorMessage);
-        if (!rejectedMessage.empty() && whenRejected == RejectedFile::LeaveAsItIs)
+        if (!rowsReadAgain && whenRejected == RejectedFile::LeaveAsItIs)
             return rejectedMessage;
     }
-    change(rows, readAgain);
+    change(rows, rowsReadAgain);
     // Nobody else writes while the lock is held: what was seen a moment ago still stands.
     write(rows, seen_ && (!changed || readAgain));
     return rejectedMessage;

@@ -28,16 +28,16 @@ public:
 
     // What a change does when the file that another program left is rejected by the reader.
     enum class RejectedFile {
-        ChangeEmptyList,  // the change starts from an empty list; the file is kept as ".damaged"
-        LeaveAsItIs,      // the change does not run and nothing is written
+        ChangeHeldRows,  // the change starts from the rows held; the file is kept as ".damaged"
+        LeaveAsItIs,     // the change does not run and nothing is written
     };
 
     // One read-modify-write of the file, under the lock on its folder: rows, the list as this
     // process holds it, first become the file's rows when another program has written the file
-    // since this process saw it (empty ones when the reader rejects it; a missing file leaves
-    // rows as they are); then change runs on rows, told whether they were read again, and rows are
-    // written. Returns the reader's message for a rejected file, "" otherwise. When change or the
-    // write throws, rows keep what change did.
+    // since this process saw it (a file that the reader rejects, or a missing one, leaves rows as
+    // they are, so that no write holds fewer rows than this process); then change runs on rows,
+    // told whether they were read again, and rows are written. Returns the reader's message for a
+    // rejected file, "" otherwise. When change or the write throws, rows keep what change did.
     using Change = std::function<void(CarList& rows, bool readAgain)>;
     std::string update(CarList& rows, const Change& change, RejectedFile whenRejected);
 

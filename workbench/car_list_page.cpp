@@ -3,6 +3,7 @@
 #include "workbench/main_window.h"
 
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "workbench/core/car_list_sort.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/uninstall.h"
@@ -36,13 +37,28 @@ void TForm1::ListView1ColumnClick(int column)
     sortColumn_ = column;
     sortDescending_ = column == lastSortColumn_ ? !sortDescending_ : false;
     lastSortColumn_ = column;
-    cardata::createCarListFolders(gameFolder_);
-    changeCarList([this](carlist::CarList& rows, std::optional<std::size_t>& chosenCar) {
+    bool sorted = false;
+    const CarListChange sort = [this, &sorted](carlist::CarList& rows, std::optional<std::size_t>& chosenCar) {
         const std::vector<std::size_t> order = sortCarList(rows, sortColumn_, sortDescending_);
         // The selected car stays selected at its new place.
         if (chosenCar)
             chosenCar = static_cast<std::size_t>(std::find(order.begin(), order.end(), *chosenCar) - order.begin());
-    });
+        sorted = true;
+    };
+    try {
+        cardata::createCarListFolders(gameFolder_);
+        changeCarList(sort);
+    } catch (const platform::Error& error) {
+        // The list shown sorts all the same; only its order is not in the file.
+        if (!sorted) {
+            const int selected = selectedCarListRow();
+            std::optional<std::size_t> chosenCar =
+                selected >= 0 ? std::optional(static_cast<std::size_t>(selected)) : std::nullopt;
+            sort(carList_, chosenCar);
+            showCarListRowsSelecting(chosenCar);
+        }
+        dialogs_->showError(slot(TextSlot::CarListOrderNotSavedMessage) + u'\n' + QString::fromUtf8(error.what()));
+    }
 }
 
 void TForm1::Button63Click()

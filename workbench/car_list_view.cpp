@@ -5,6 +5,7 @@
 #include "cardata/car_list_rows.h"
 #include "platform/files.h"
 #include "platform/number.h"
+#include "platform/paths.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -12,10 +13,11 @@
 namespace workbench {
 
 using RejectedFile = carlist::SeenCarListFile::RejectedFile;
+using texts::TextSlot;
 
 void TForm1::changeCarList(const CarListChange& change)
 {
-    updateCarList(change, Relabelling::OfRowsReadAgain, RejectedFile::ChangeEmptyList);
+    updateCarList(change, Relabelling::OfRowsReadAgain, RejectedFile::ChangeHeldRows);
 }
 
 void TForm1::SaveListView()
@@ -27,8 +29,10 @@ void TForm1::ReloadCarList()
 {
     if (!platform::fileExists(carListFile_.path()))
         return;
+    // Rows held are written back beside a file that the reader rejects. With none held, as at
+    // start, the file is left as it is until the next write keeps it aside.
     updateCarList([](carlist::CarList&, std::optional<std::size_t>&) {}, Relabelling::OfAllRows,
-                  RejectedFile::LeaveAsItIs);
+                  carList_.empty() ? RejectedFile::LeaveAsItIs : RejectedFile::ChangeHeldRows);
 }
 
 void TForm1::reloadCarListIfChanged()
@@ -64,8 +68,13 @@ void TForm1::updateCarList(const CarListChange& change, Relabelling relabelling,
             },
             whenRejected);
     }
-    if (!rejectedMessage.empty())
-        dialogs_->showIoError(QString::fromStdString(rejectedMessage));
+    if (rejectedMessage.empty())
+        return;
+    QString text = QString::fromStdString(rejectedMessage);
+    if (whenRejected == RejectedFile::ChangeHeldRows)  // the rejected file was kept before the write
+        text += u'\n' + slot(TextSlot::RejectedCarListKeptMessage) + u'\n' +
+                QString::fromStdString(platform::displayPath(carlist::damagedCopyPath(carListFile_.path())));
+    dialogs_->showIoError(text);
 }
 
 void TForm1::relabelCarListRows(carlist::CarList& rows) const

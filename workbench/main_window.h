@@ -71,11 +71,15 @@ public:
     // read again when another program wrote it (its rows relabelled in the window's language and
     // the selected car found again in them), change runs, the rows are written, and ListView1
     // shows them with the chosen car selected where change left it, also when a step throws.
+    // A file that the reader rejects is kept aside and the change runs on the rows shown; the box
+    // that reports it names where the file was kept.
     void changeCarList(const CarListChange& change);
     // Writes the car list: a change of no row, which takes in what another program wrote.
     void SaveListView();
     // Reads the car list file again when it exists, relabels its rows in the window's language and
-    // writes it back, keeping the selected car selected where the file still holds it.
+    // writes it back, keeping the selected car selected where the file still holds it. A file that
+    // the reader rejects is written over as a change is, except while no row is held (at start):
+    // then it is left as it is.
     void ReloadCarList();
     // ReloadCarList when the file is no longer the one this window last read or wrote.
     void reloadCarListIfChanged();

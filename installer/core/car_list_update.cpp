@@ -90,7 +90,7 @@ carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& 
             else
                 update.recordSelectedCars(fileRows);
         },
-        carlist::SeenCarListFile::RejectedFile::ChangeEmptyList);
+        carlist::SeenCarListFile::RejectedFile::ChangeHeldRows);
     // Shown once the lock is free again, so that the other program need not wait for the answer.
     if (!rejectedMessage.empty())
         showRejectedFile(rejectedMessage);

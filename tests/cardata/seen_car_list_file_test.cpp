@@ -24,7 +24,7 @@ void writeRows(SeenCarListFile& file, const CarList& rows)
 {
     CarList held;
     file.update(
-        held, [&](CarList& fileRows, bool) { fileRows = rows; }, SeenCarListFile::RejectedFile::ChangeEmptyList);
+        held, [&](CarList& fileRows, bool) { fileRows = rows; }, SeenCarListFile::RejectedFile::ChangeHeldRows);
 }
 
 class SeenCarListFileTest : public testing::Test {
@@ -191,7 +191,7 @@ TEST_P(ChangeStartTest, StartsFromTheRowsHeldUnlessAnotherProgramWroteTheFile)
             readAgain = again;
             rows.push_back({"Added", {"", "2"}, 0});
         },
-        SeenCarListFile::RejectedFile::ChangeEmptyList);
+        SeenCarListFile::RejectedFile::ChangeHeldRows);
     EXPECT_EQ(message, "");
     EXPECT_EQ(seenByChange, GetParam().rowsChanged);
     EXPECT_EQ(readAgain, GetParam().readAgain);
@@ -205,30 +205,52 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"WrittenByAnother", true, kRoadster, true}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SeenCarListFileTest, ARejectedFileIsChangedFromAnEmptyListOrLeftAsItIs)
+TEST_F(SeenCarListFileTest, ARejectedFileLeavesTheRowsHeldToTheChangeOrLeavesEverythingAsItIs)
 {
     for (const auto whenRejected :
-         {SeenCarListFile::RejectedFile::ChangeEmptyList, SeenCarListFile::RejectedFile::LeaveAsItIs}) {
-        const bool changes = whenRejected == SeenCarListFile::RejectedFile::ChangeEmptyList;
-        SCOPED_TRACE(changes ? "ChangeEmptyList" : "LeaveAsItIs");
+         {SeenCarListFile::RejectedFile::ChangeHeldRows, SeenCarListFile::RejectedFile::LeaveAsItIs}) {
+        const bool changes = whenRejected == SeenCarListFile::RejectedFile::ChangeHeldRows;
+        SCOPED_TRACE(changes ? "ChangeHeldRows" : "LeaveAsItIs");
         std::filesystem::remove(folder.path() + "carlist.sav.damaged");
-        folder.writeFile("carlist.sav", "lvf");
+        saveCarList(path(), kSpeedster);
         SeenCarListFile file(path());
-        CarList held = kSpeedster;
+        CarList held = file.load().rows.value();
+        // Another program cuts the file short after this process has read it.
+        const std::string damaged = serializeCarList(kSpeedster).substr(0, 12);
+        folder.writeFile("carlist.sav", damaged);
+
         std::optional<CarList> seenByChange;
+        bool readAgain = true;
         const std::string message = file.update(
             held,
-            [&](CarList& rows, bool) {
+            [&](CarList& rows, bool again) {
                 seenByChange = rows;
-                rows = kRoadster;
+                readAgain = again;
+                rows.push_back(kRoadster.front());
             },
             whenRejected);
-        EXPECT_EQ(message, "\"carlist.sav\" is not a ListView file!");
-        EXPECT_EQ(seenByChange, changes ? std::optional(CarList{}) : std::nullopt);
-        EXPECT_EQ(held, changes ? kRoadster : CarList{});
-        EXPECT_EQ(folder.readFile("carlist.sav"), changes ? serializeCarList(kRoadster) : "lvf");
-        EXPECT_EQ(folder.exists("carlist.sav.damaged"), changes);
+        EXPECT_EQ(message, "\"carlist.sav\" is not a complete ListView file!");
+        const CarList changed = {kSpeedster.front(), kRoadster.front()};
+        EXPECT_EQ(seenByChange, changes ? std::optional(kSpeedster) : std::nullopt);
+        EXPECT_EQ(readAgain, !changes);  // the rows were not read again
+        EXPECT_EQ(held, changes ? changed : kSpeedster);
+        EXPECT_EQ(folder.readFile("carlist.sav"), changes ? serializeCarList(changed) : damaged);
+        EXPECT_EQ(folder.exists("carlist.sav.damaged") ? folder.readFile("carlist.sav.damaged") : "",
+                  changes ? damaged : "");
+        EXPECT_EQ(damagedCopyPath(path()), path() + ".damaged");
     }
+}
+
+TEST_F(SeenCarListFileTest, AFileRejectedBeforeAnyRowIsHeldIsChangedFromTheEmptyList)
+{
+    folder.writeFile("carlist.sav", "lvf");
+    SeenCarListFile file(path());
+    CarList held;
+    const std::string message = file.update(
+        held, [](CarList& rows, bool) { rows = kRoadster; }, SeenCarListFile::RejectedFile::ChangeHeldRows);
+    EXPECT_EQ(message, "\"carlist.sav\" is not a ListView file!");
+    EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kRoadster));
+    EXPECT_EQ(folder.readFile("carlist.sav.damaged"), "lvf");
 }
 
 TEST_F(SeenCarListFileTest, AChangeThatThrowsWritesNothingAndTheRowsKeepWhatItDid)
@@ -240,7 +262,7 @@ TEST_F(SeenCarListFileTest, AChangeThatThrowsWritesNothingAndTheRowsKeepWhatItDi
         rows.front().caption = "renamed";
         throw platform::ListIndexError(1);
     };
-    EXPECT_THROW(file.update(held, failingHalfWay, SeenCarListFile::RejectedFile::ChangeEmptyList),
+    EXPECT_THROW(file.update(held, failingHalfWay, SeenCarListFile::RejectedFile::ChangeHeldRows),
                  platform::ListIndexError);
     EXPECT_EQ(held.front().caption, "renamed");
     EXPECT_EQ(folder.readFile("carlist.sav"), serializeCarList(kSpeedster));

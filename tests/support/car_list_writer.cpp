@@ -55,7 +55,7 @@ void addAndRemoveRows(const std::string& gameFolder, const std::string& name, in
     SeenCarListFile file(gameFolder + cardata::kCarListFile);
     carlist::CarList rows;  // the list as the window holds it
     const auto change = [&](const SeenCarListFile::Change& step) {
-        if (!file.update(rows, step, SeenCarListFile::RejectedFile::ChangeEmptyList).empty())
+        if (!file.update(rows, step, SeenCarListFile::RejectedFile::ChangeHeldRows).empty())
             std::exit(3);
     };
     for (int number = 0; number < count; ++number) {

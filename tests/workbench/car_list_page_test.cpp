@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -212,6 +213,118 @@ TEST_F(CarListPageTest, PictureOfThePageWithThreeCars)
     ASSERT_TRUE(form->grab().save(picture));
     EXPECT_FALSE(QImage(picture).isNull());
 }
+
+// A car list that cannot be written after the start: the file made read-only, or no folder for it
+// can be made. Returns the error that a write then meets.
+struct UnwritableCase {
+    const char* name;
+    std::function<std::string(const testing_support::GameFolder&)> makeUnwritable;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string makeCarListFileReadOnly(const testing_support::GameFolder& game)
+{
+    std::filesystem::permissions(game.path() + "tolvane/cars/carlist.sav", std::filesystem::perms::owner_read |
+                                                                               std::filesystem::perms::group_read |
+                                                                               std::filesystem::perms::others_read);
+    return "Cannot create file \"" + game.path() + "tolvane/cars/carlist.sav\"";
+}
+
+const UnwritableCase kReadOnlyCarListFile{"ReadOnlyCarListFile", makeCarListFileReadOnly};
+const UnwritableCase kNoCarListFolder{"NoCarListFolderCanBeMade", [](const testing_support::GameFolder& game) {
+                                          std::filesystem::remove_all(game.path() + "tolvane/cars");
+                                          game.writeFile("tolvane/cars", "a file where the folder belongs");
+                                          return std::string("I/O error 183");
+                                      }};
+
+class UnwritableCarListSortTest : public CarListPageTest, public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableCarListSortTest, SortsTheListShownAtEveryClickAndSaysTheOrderCouldNotBeSaved)
+{
+    startOnCarListPage({{"bravo", "10"}, {"alpha", "2"}, {"charlie", "3"}});
+    form->ListView1->selectRow(0);
+    const std::string error = GetParam().makeUnwritable(game);
+    const auto filesBefore = game.entries();
+    const std::vector<std::vector<std::string>> orders = {{"charlie/3", "bravo/10", "alpha/2"},
+                                                          {"alpha/2", "bravo/10", "charlie/3"}};
+    for (const std::vector<std::string>& order : orders) {
+        dialogs->expect(BoxKind::Error);
+        clickHeader(0);
+        EXPECT_EQ(shownCars(), order);
+        EXPECT_EQ(selectedName(), "bravo");
+        EXPECT_EQ(dialogs->shown().back().text,
+                  form->slot(TextSlot::CarListOrderNotSavedMessage) + "\n" + QString::fromStdString(error));
+    }
+    EXPECT_EQ(game.entries(), filesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableCarListSortTest, testing::Values(kReadOnlyCarListFile, kNoCarListFolder),
+                         [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+
+// The other changes of the list whose write fails: the list shows the change and the error box
+// says that the car list file could not be written.
+class UnsavedChangeTest;
+
+struct UnsavedChangeCase {
+    const char* name;
+    std::function<void(UnsavedChangeTest&)> act;
+    std::vector<std::string> shownAfter;
+};
+
+void PrintTo(const UnsavedChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Each act ends in the error box of the write.
+class UnsavedChangeTest : public CarListPageTest, public testing::WithParamInterface<UnsavedChangeCase> {
+public:
+    void renameSelected()
+    {
+        dialogs->expectInput(QString("Roadster")).expect(BoxKind::Error);
+        form->Button65->click();
+    }
+    void uninstallSelected()
+    {
+        dialogs->expect(BoxKind::Error);
+        form->Button63->click();
+    }
+    void duplicateSelectedOntoStockCar5()
+    {
+        form->Button64->click();
+        form->ListBox12->item(5)->setSelected(true);
+        dialogs->expect(BoxKind::Error);
+        form->Button68->click();
+        form->Button67->click();  // the error has left the multi-selection page shown
+    }
+};
+
+TEST_P(UnsavedChangeTest, TheListShowsTheChangeAndTheErrorBoxSaysTheFileWasNotWritten)
+{
+    game.addStockCar(1);
+    game.writeFile("tolvane/cars/1.txt", "");
+    startOnCarListPage({{"Speedster", "1"}, {"Coupe", "2"}});
+    form->ListView1->selectRow(0);
+    const std::string error = makeCarListFileReadOnly(game);
+    const std::string fileBefore = game.readFile(kCarListFile);
+    GetParam().act(*this);
+    EXPECT_EQ(dialogs->shown().back().text, QString::fromStdString(error));
+    EXPECT_EQ(shownCars(), GetParam().shownAfter);
+    EXPECT_EQ(game.readFile(kCarListFile), fileBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsavedChangeTest,
+    testing::Values(UnsavedChangeCase{"Rename", &UnsavedChangeTest::renameSelected, {"Roadster/1", "Coupe/2"}},
+                    UnsavedChangeCase{"Uninstall", &UnsavedChangeTest::uninstallSelected, {"Coupe/2"}},
+                    UnsavedChangeCase{"Duplication",
+                                      &UnsavedChangeTest::duplicateSelectedOntoStockCar5,
+                                      {"Speedster/1", "Coupe/2", "Speedster/5"}}),
+    [](const testing::TestParamInfo<UnsavedChangeCase>& info) { return info.param.name; });
 
 struct RenameCase {
     const char* what;

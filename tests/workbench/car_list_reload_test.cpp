@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -32,10 +33,10 @@ std::vector<std::string> namesAndIds(const carlist::CarList& rows)
 
 class CarListReloadTest : public SwapTest {
 protected:
-    // The workbench open on a car list of the Speedster on stock car 1.
+    // The workbench open on its car list, with the Speedster on stock car 1 selected.
     void SetUp() override
     {
-        game.writeFile(kCarListFile, carlist::serializeCarList({{"Speedster", {"", "1"}, 0}}));
+        game.writeFile(kCarListFile, carlist::serializeCarList(carsAtStart));
         game.writeFile("tolvane/cars/1.txt", "");
         start();
         form->show();
@@ -65,22 +66,12 @@ protected:
             cars.push_back((cellText(form->ListView1, row, 0) + "/" + cellText(form->ListView1, row, 2)).toStdString());
         return cars;
     }
+
+    carlist::CarList carsAtStart = {{"Speedster", {"", "1"}, 0}};  // the first one is selected
 };
 
-class AfterInstallTest;
-
-struct AfterInstallCase {
-    const char* name;
-    std::function<void(AfterInstallTest&)> act;
-    std::vector<std::string> savedCars;
-};
-
-void PrintTo(const AfterInstallCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class AfterInstallTest : public CarListReloadTest, public testing::WithParamInterface<AfterInstallCase> {
+// What the user does in the window meanwhile.
+class UserActionTest : public CarListReloadTest {
 public:
     void activate()
     {
@@ -113,6 +104,21 @@ public:
 
     std::function<void()> whileTheNameBoxIsOpen;  // what another program does meanwhile
 };
+
+class AfterInstallTest;
+
+struct AfterInstallCase {
+    const char* name;
+    std::function<void(AfterInstallTest&)> act;
+    std::vector<std::string> savedCars;
+};
+
+void PrintTo(const AfterInstallCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AfterInstallTest : public UserActionTest, public testing::WithParamInterface<AfterInstallCase> {};
 
 TEST_P(AfterInstallTest, KeepsTheRowThatTheInstallerAdded)
 {
@@ -225,22 +231,99 @@ INSTANTIATE_TEST_SUITE_P(
                                ""}),
     [](const testing::TestParamInfo<ReloadCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CarListReloadTest, WhileTheBoxOfADamagedFileIsUpTheTableShowsTheEmptyList)
+TEST_F(CarListReloadTest, WhileTheBoxOfADamagedFileIsUpTheTableShowsTheRowsItHeldAndTheFileHoldsThem)
 {
     game.writeFile(kCarListFile, "damaged");
-    int rowsShown = -1;
-    int selectedRow = 0;
+    std::vector<std::string> rowsShown;
+    int selectedRow = -1;
     dialogs->expect(BoxKind::IoError).whileOpen([&] {
-        rowsShown = form->ListView1->rowCount();
+        rowsShown = shownCars();
         selectedRow = form->ListView1->selectedRow();
+        EXPECT_EQ(savedCars(), rowsShown);
     });
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(form.get(), &activation);
-    EXPECT_TRUE(form->carList_.empty());
-    EXPECT_EQ(rowsShown, 0);
-    EXPECT_EQ(selectedRow, -1);
-    EXPECT_EQ(game.readFile(kCarListFile), "damaged");  // left for the next write to keep aside
+    EXPECT_EQ(rowsShown, std::vector<std::string>{"Speedster/1"});
+    EXPECT_EQ(selectedRow, 0);
+    EXPECT_EQ(game.readFile(std::string(kCarListFile) + ".damaged"), "damaged");
 }
+
+// Another program leaves a car list file that the reader rejects: an editor has made the first
+// name longer without its length, and saved the file by rename.
+class DamagedMeanwhileTest;
+
+struct DamagedCase {
+    const char* name;
+    std::function<void(DamagedMeanwhileTest&)> act;
+    bool whileTheNameBoxIsOpen;  // else before act
+    std::vector<std::string> savedCars;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedMeanwhileTest : public UserActionTest, public testing::WithParamInterface<DamagedCase> {
+public:
+    DamagedMeanwhileTest()
+    {
+        carsAtStart.push_back({"Bolt", {"", "12"}, 0});
+        carsAtStart.push_back({"Falcon", {"", "40"}, 0});
+    }
+
+    void damageAsAnEditorDoes()
+    {
+        const std::string name = "Speedster";
+        damagedBytes = game.readFile(kCarListFile);
+        damagedBytes.insert(damagedBytes.find(name) + name.size(), " Mk2");
+        game.writeFile(std::string(kCarListFile) + "~", damagedBytes);
+        std::filesystem::rename(game.path() + kCarListFile + "~", game.path() + kCarListFile);
+        dialogs->expect(BoxKind::IoError);
+    }
+    void switchLanguage() { form->TntComboBox1->setCurrentIndex(2); }
+
+    std::string damagedBytes;
+};
+
+TEST_P(DamagedMeanwhileTest, NoRowIsLostAndTheBoxNamesWhereTheFileWasKept)
+{
+    if (GetParam().whileTheNameBoxIsOpen)
+        whileTheNameBoxIsOpen = [this] { damageAsAnEditorDoes(); };
+    else
+        damageAsAnEditorDoes();
+    GetParam().act(*this);
+
+    EXPECT_THAT(savedCars(), ElementsAreArray(GetParam().savedCars));
+    if (form->isVisible()) {
+        EXPECT_THAT(shownCars(), ElementsAreArray(GetParam().savedCars));
+    }
+    EXPECT_EQ(game.readFile(std::string(kCarListFile) + ".damaged"), damagedBytes);
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().text, "\"carlist.sav\" is not a complete ListView file!\n" +
+                                                form->slot(texts::TextSlot::RejectedCarListKeptMessage) + "\n" +
+                                                QString::fromStdString(game.path() + kCarListFile + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedMeanwhileTest,
+    testing::Values(
+        DamagedCase{"Activation", &DamagedMeanwhileTest::activate, false, {"Speedster/1", "Bolt/12", "Falcon/40"}},
+        DamagedCase{
+            "LanguageSwitch", &DamagedMeanwhileTest::switchLanguage, false, {"Speedster/1", "Bolt/12", "Falcon/40"}},
+        DamagedCase{"SortByName", &DamagedMeanwhileTest::sortByName, false, {"Speedster/1", "Falcon/40", "Bolt/12"}},
+        DamagedCase{"Rename", &DamagedMeanwhileTest::renameSelected, true, {"Speedster II/1", "Bolt/12", "Falcon/40"}},
+        DamagedCase{"SwapOntoOneStockCar",
+                    &DamagedMeanwhileTest::swapOntoStockCar2,
+                    true,
+                    {"Speedster/1", "Bolt/12", "Falcon/40", "Coupe/2"}},
+        DamagedCase{"Uninstall", &DamagedMeanwhileTest::uninstallSelected, false, {"Bolt/12", "Falcon/40"}},
+        DamagedCase{"Duplication",
+                    &DamagedMeanwhileTest::duplicateSelectedOntoStockCar5,
+                    false,
+                    {"Speedster/1", "Bolt/12", "Falcon/40", "Speedster/5"}},
+        DamagedCase{"Close", &DamagedMeanwhileTest::closeWindow, false, {"Speedster/1", "Bolt/12", "Falcon/40"}}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CarListReloadTest, TheRowsAreRelabelledInTheWindowsLanguageWhenReloaded)
 {

@@ -565,6 +565,24 @@ constexpr Row kRows[] = {
       "Pour créer un installateur, 7-Zip doit être installé. Il compresse les fichiers au "
       "maximum puis crée un fichier exécutable."}},
 
+    // Car list file
+    {TextSlot::RejectedCarListKeptMessage,
+     {"Die Autoliste wurde so gespeichert, wie dieses Fenster sie zeigt. Die Datei, die nicht "
+      "gelesen werden konnte, wurde aufbewahrt als:",
+      "The car list was saved as this window shows it. The file that could not be read was kept "
+      "as:",
+      "Seznam aut byl uložen tak, jak ho ukazuje toto okno. Soubor, který nešlo přečíst, byl "
+      "uschován jako:",
+      "La liste des voitures a été enregistrée telle que cette fenêtre l'affiche. Le fichier qui "
+      "n'a pas pu être lu a été conservé sous :"}},
+    {TextSlot::CarListOrderNotSavedMessage,
+     {"Die Liste wurde sortiert, aber die Reihenfolge konnte nicht in der Autoliste gespeichert "
+      "werden:",
+      "The list was sorted, but the order could not be saved in the car list:",
+      "Seznam byl seřazen, ale pořadí se nepodařilo uložit do seznamu aut:",
+      "La liste a été triée, mais l'ordre n'a pas pu être enregistré dans la liste des "
+      "voitures :"}},
+
     // Swap report
     {TextSlot::CopyFailedMessage,
      {"Das Auto wurde nicht vollständig eingebunden. Diese Dateien konnten nicht kopiert "

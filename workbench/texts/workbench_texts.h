@@ -149,6 +149,8 @@ enum class TextSlot {
     Help22MultiSelection,
     Help23Language,
     Help24SevenZipFolder,
+    RejectedCarListKeptMessage,   // after the car list file's error box text; the kept file follows
+    CarListOrderNotSavedMessage,  // a sort whose write failed; the error follows
     CopyFailedMessage,           // after a swap that could not copy every file; their list follows
     InvalidCarNameMessage,       // a build whose car name cannot name the package file
     InvalidEntryNameMessage,     // "benennen" with a name that holds a folder part
