@@ -87,8 +87,7 @@ void TForm1::connectBuilderPages()
 
 void TForm1::showBuilderPage(QFrame* page)
 {
-    for (QFrame* each : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9})
-        each->setVisible(each == page);
+    showPanelAmong(page, {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9});
 }
 
 void TForm1::nameListedFile(const PairedListInput& list, TextSlot title, TextSlot prompt)

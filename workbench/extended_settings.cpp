@@ -3,6 +3,7 @@
 #include "workbench/main_window.h"
 
 #include "workbench/input_controls.h"
+#include "workbench/keyboard_focus.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -39,6 +40,7 @@ std::vector<FileInput> extendedFileInputs(TForm1& form)
 void TForm1::connectExtendedSettings()
 {
     bindClick(Button70, &TForm1::SpeedButton1Click);
+    hideWhileCovered(Panel1, Panel2);
     connectFileInputs(extendedFileInputs(*this));
 }
 

@@ -210,6 +210,8 @@ void TForm1::writeCaptions(Language language)
             setCaption(control, caption);
     }
     ComboBox1->setPlaceholderText(toDisplayText(texts::slotText(language, TextSlot::StockCarPrompt)));
+    // Without a caption the arrow button would be named after its box, as the stock car list is.
+    BitBtn1->setAccessibleName(toDisplayText(texts::slotText(language, TextSlot::MultiSelectionButtonName)));
     ListView1->setColumnCaption(0, toDisplayText(texts::slotText(language, TextSlot::NewCarColumn)));
     ListView1->setColumnCaption(1, toDisplayText(texts::slotText(language, TextSlot::ReplacedCarColumn)));
 }

@@ -3,6 +3,7 @@
 #include "ui/handler_guard.h"
 #include "ui/program_title.h"
 #include "ui/qt_dialogs.h"
+#include "workbench/keyboard_focus.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,6 +14,8 @@
 #include <QScopedValueRollback>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace workbench {
 
@@ -94,8 +97,23 @@ void TForm1::connectHandlers()
 
 void TForm1::showOnlyPanel(QFrame* panel)
 {
-    for (QFrame* each : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel10, Panel11})
+    showPanelAmong(panel, {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel10, Panel11});
+}
+
+void TForm1::showPanelAmong(QFrame* panel, std::initializer_list<QFrame*> panels)
+{
+    QWidget* focused = focusWidget();
+    const auto hidesFocused = [&](const QFrame* each) {
+        return each != panel && focused && each->isAncestorOf(focused);
+    };
+    const bool focusLeavesWithItsPanel = std::ranges::any_of(panels, hidesFocused);
+    // Let go first, so that the focus does not pass through the page bar on its way.
+    if (focusLeavesWithItsPanel)
+        focused->clearFocus();
+    for (QFrame* each : panels)
         each->setVisible(each == panel);
+    if (focusLeavesWithItsPanel)
+        focusFirstSeenControl(panel);
 }
 
 }  // namespace workbench

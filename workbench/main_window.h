@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,10 @@ private:
     void applySavedLanguage();
     void applyDataXtractorMarkerRule();
     void showOnlyPanel(QFrame* panel);
+    // Shows the panel and hides the others of the list. When a control of a panel hidden here held
+    // the focus (the button that changed the page, say), the focus goes to the first control of the
+    // panel shown instead of wherever Qt would move it from a hidden control.
+    void showPanelAmong(QFrame* panel, std::initializer_list<QFrame*> panels);
     void setHelpBoxHeights(int boxHeight, int memoHeight);
     void showPageWithHelpBox(QFrame* panel);
     void writeCaptions(texts::Language language);

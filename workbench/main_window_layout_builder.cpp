@@ -31,6 +31,7 @@ QPlainTextEdit* makeReadmeMemo(QGroupBox* box)
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);  // as in every other field: Tab moves on, it types no tab
     return memo;
 }
 

@@ -51,14 +51,16 @@ QLabel* makePicture(QWidget* parent, int left, int top, int width, int height, c
     return picture;
 }
 
-// Cream captions on the dark strip; the page shown is the one whose button is framed in gold.
+// Cream captions on the dark strip; the page shown is the one whose button is framed in gold, and
+// the button with the keyboard focus is framed in cream dots.
 QString pageBarStyle()
 {
     return QStringLiteral(
                "QToolButton { color: %1; background: transparent; border: 1px solid transparent; border-radius: 3px; }"
                "QToolButton:hover { border-color: %1; background: rgba(255, 255, 255, 20); }"
                "QToolButton:checked { border-color: #b8924a; background: rgba(0, 0, 0, 90); }"
-               "QToolButton:pressed { background: rgba(0, 0, 0, 120); }")
+               "QToolButton:pressed { background: rgba(0, 0, 0, 120); }"
+               "QToolButton:focus { border: 1px dotted %1; }")
         .arg(kCream.name());
 }
 
@@ -181,6 +183,7 @@ void TForm1::buildFrame()
         button->hide();
     RadioButton1->setChecked(true);
     Editextra = makeTextField(this, 8, 480, 121);
+    Editextra->setFocusPolicy(Qt::NoFocus);  // only a picker parks the focus there; Tab passes it by
 }
 
 }  // namespace workbench

@@ -6,6 +6,7 @@
 #include "tests/workbench/workbench_fixture.h"
 #include "cardata/stock_car_lists.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,6 +50,24 @@ TEST_F(LanguageSwitchTest, ListsAreNamedAfterTheirBoxesInTheNewLanguage)
     form->TntComboBox1->setCurrentIndex(0);
     EXPECT_EQ(form->ListBox2->accessibleName(), form->GroupBox2->title());
     EXPECT_FALSE(form->ListBox2->accessibleName().isEmpty());
+}
+
+QString accessibleNameOf(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// The arrow button has no caption, so without a name of its own it would take its box's title,
+// as the stock car list beside it does.
+TEST_F(LanguageSwitchTest, TheArrowButtonBesideTheStockCarListHasANameOfItsOwnInTheLanguageShown)
+{
+    start();
+    for (const Language language : {Language::German, Language::English, Language::Czech, Language::French}) {
+        form->TntComboBox1->setCurrentIndex(static_cast<int>(language));
+        const QString name = accessibleNameOf(form->BitBtn1);
+        EXPECT_EQ(name, textIn(language, TextSlot::MultiSelectionButtonName));
+        EXPECT_NE(name, accessibleNameOf(form->ComboBox1));
+    }
 }
 
 TEST_F(LanguageSwitchTest, CzechFillsBothStockCarListsAndIsSaved)

@@ -30,14 +30,6 @@ protected:
         form->Button3->click();
     }
 
-    // The window shown and active, so that the keyboard focus can be checked.
-    void showActive()
-    {
-        form->show();
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-    }
-
     TempFolder picked;
 };
 

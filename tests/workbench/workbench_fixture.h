@@ -34,6 +34,14 @@ protected:
         start();
     }
 
+    // The window shown and active, so that the keyboard focus can be checked.
+    void showActive()
+    {
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+    }
+
     GameFolder game{GameFolder::Layout::WorkbenchPlaced};
 
 private:

@@ -693,6 +693,8 @@ constexpr Row kRows[] = {
       "L'installateur ne peut pas contenir ce caractère. Modifiez l'entrée, ou renommez le "
       "fichier ou le dossier (avec des caractères d'Europe de l'Ouest seulement) :"}},
     {TextSlot::GameFolderName, {"Spielordner", "game folder", "Složka hry", "Dossier du jeu"}},
+    {TextSlot::MultiSelectionButtonName,
+     {"Mehrfachauswahl", "multiple choice", "Výběr více aut", "Choix multiple"}},
 };
 
 constexpr bool rowsFollowSlotOrder()

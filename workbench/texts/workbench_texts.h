@@ -165,6 +165,7 @@ enum class TextSlot {
     PackageNameTakenMessage,       // refuses a build; the file in the 7-Zip folder follows
     UnstorableCharacterMessage,    // refuses a build; the field and the character follow
     GameFolderName,                // names the game folder in a refusal
+    MultiSelectionButtonName,      // the swap page's arrow button as assistive technology names it
     Count
 };
 
