@@ -1,8 +1,9 @@
-// The language switch: the readme section, the text slots, the visible stock car lists and every
-// caption.
+// The language switch: the readme section, the text slots, the visible stock car lists, every
+// caption and the names that assistive technology reads.
 #include "installer/main_window.h"
 
 #include "installer/page_layout.h"
+#include "installer/pages.h"
 #include "cardata/stock_car_lists.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <utility>
 #include <vector>
@@ -21,12 +23,20 @@ namespace {
 using texts::Language;
 using texts::TextSlot;
 
+// Each slot and the controls that show its text.
+using SlotControls = std::vector<std::pair<TextSlot, std::vector<QWidget*>>>;
+
 void setCaption(QWidget* control, const QString& caption)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
         layout::setCaption(label, caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
+}
+
+void setName(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
 }
 
 }  // namespace
@@ -69,7 +79,12 @@ void TForm1::fillStockCarLists(Language language)
 
 void TForm1::writeCaptions()
 {
-    const std::vector<std::pair<TextSlot, std::vector<QWidget*>>> captions = {
+    const auto writeTexts = [this](const SlotControls& table, void (*write)(QWidget*, const QString&)) {
+        for (const auto& [slotName, controls] : table)
+            for (QWidget* control : controls)
+                write(control, slot(slotName));
+    };
+    const SlotControls captions = {
         {TextSlot::PrevPageCaption, {Button3, Button4, Button7, Button10, Button13, Button17}},
         {TextSlot::NextPageCaption, {Button2, Button5}},
         {TextSlot::EndCaption, {Button1, Button6, Button9, Button12, Button15, Button19}},
@@ -101,10 +116,23 @@ void TForm1::writeCaptions()
         {TextSlot::CancelChoiceCaption, {Button20}},
         {TextSlot::ApplyChoiceCaption, {Button21}},
     };
-    for (const auto& [slotName, controls] : captions)
-        for (QWidget* control : controls)
-            setCaption(control, slot(slotName));
+    writeTexts(captions, setCaption);
     ComboBox1->setEditText(slot(TextSlot::ChoosePrompt));
+    const SlotControls names = {
+        {TextSlot::LanguagePageName, {page(pages::kLanguage)}},
+        {TextSlot::IntroPageName, {page(pages::kIntro)}},
+        {TextSlot::ChoicePageName, {page(pages::kChoice)}},
+        {TextSlot::MultiChoiceName, {page(pages::kMultiChoice), BitBtn1}},
+        {TextSlot::OptionsPageName, {page(pages::kOptions)}},
+        {TextSlot::DonePageName, {page(pages::kDone)}},
+        {TextSlot::ErrorPageName, {page(pages::kError)}},
+        {TextSlot::CarListName, {page(pages::kCarList), ListView1}},
+        {TextSlot::ModelVariantsName, {ComboBox7}},
+        {TextSlot::StockCarName, {ComboBox1}},
+        {TextSlot::StockCarsName, {ListBox2}},
+        {TextSlot::ColoursName, {ComboBox2}},
+    };
+    writeTexts(names, setName);
 }
 
 }  // namespace installer

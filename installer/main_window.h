@@ -53,6 +53,8 @@ public:
     // Shows the notebook page of this caption; every page change goes through here.
     void showPage(const QString& caption);
     QString shownPage() const;
+    // The notebook page of this caption.
+    QWidget* page(const QString& caption) const;
     void Button4Click();
     void Button7Click();
     void Button17Click();

@@ -67,7 +67,6 @@ QWidget* TForm1::addPage(const QString& caption, bool withTitle)
 {
     auto* page = new QWidget;
     page->setWindowTitle(caption);
-    page->setAccessibleName(caption);
     TabbedNotebook1->addWidget(page);
     if (withTitle)
         makeTitle(page);
@@ -98,7 +97,6 @@ void TForm1::buildIntroPage()
     Label6->setFont(bold);
     // The model variants cover the car name when the package has some.
     ComboBox7 = makeDropDown(page, 8, 112, 329);
-    ComboBox7->setAccessibleName(QStringLiteral("Modell"));
     ComboBox7->hide();
     Label18 = makeLabel(page, 8, 144);
     Label19 = makeLabel(page, 96, 144, QStringLiteral("[Name]"));
@@ -151,7 +149,6 @@ void TForm1::buildCarListPage()
     ListView1 = new ui::CarListTable(
         carList_, {QStringLiteral("neues Auto"), QStringLiteral("ersetztes Auto"), QStringLiteral("ID")}, page);
     ListView1->setGeometry(8, 8, 337, 289);
-    ListView1->setAccessibleName(QStringLiteral("Autoliste"));
     ListView1->verticalHeader()->hide();
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

@@ -53,12 +53,10 @@ void TForm1::buildChoicePage()
     Label10 = makeLabel(page, 8, 116);
     ComboBox1 = makeDropDown(page, 8, 134, 305);
     ComboBox1->setMaxVisibleItems(kStockCarRowsShown);
-    ComboBox1->setAccessibleName(QStringLiteral("Auto"));
     BitBtn1 = new QToolButton(page);
     BitBtn1->setGeometry(320, 134, 25, 21);
     BitBtn1->setIcon(ui::rightArrowIcon());
     BitBtn1->setIconSize(QSize(16, 16));
-    BitBtn1->setAccessibleName(QStringLiteral("Mehrfachauswahl"));
 
     Label11 = makeLabel(page, 8, 170);
     RadioButton4 = new QRadioButton(page);
@@ -71,7 +69,6 @@ void TForm1::buildChoicePage()
 
     Label24 = makeLabel(page, 8, 224);
     ComboBox2 = makeDropDown(page, 8, 242, 249);
-    ComboBox2->setAccessibleName(QStringLiteral("Farbe"));
     Label24->hide();
     ComboBox2->hide();
 
@@ -86,7 +83,6 @@ void TForm1::buildMultiChoicePage()
     ListBox2->setGeometry(8, 66, 337, 236);
     // Each click toggles one row.
     ListBox2->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListBox2->setAccessibleName(QStringLiteral("Autos"));
     constexpr int kWideButton = 121;
     Button20 = makeButton(page, 8, kButtonRowTop, kWideButton);
     Button21 = makeButton(page, 144, kButtonRowTop, kWideButton);

@@ -11,9 +11,16 @@ namespace installer {
 
 void TForm1::showPage(const QString& caption)
 {
-    for (int page = 0; page < TabbedNotebook1->count(); ++page)
-        if (TabbedNotebook1->widget(page)->windowTitle() == caption)
-            TabbedNotebook1->setCurrentIndex(page);
+    if (QWidget* shown = page(caption))
+        TabbedNotebook1->setCurrentWidget(shown);
+}
+
+QWidget* TForm1::page(const QString& caption) const
+{
+    for (int index = 0; index < TabbedNotebook1->count(); ++index)
+        if (TabbedNotebook1->widget(index)->windowTitle() == caption)
+            return TabbedNotebook1->widget(index);
+    return nullptr;
 }
 
 QString TForm1::shownPage() const

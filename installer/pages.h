@@ -1,5 +1,6 @@
 #pragma once
-// The captions of the wizard's notebook pages, by which the program switches them.
+// The captions of the wizard's notebook pages, by which the program switches them. They stay
+// German; the names that assistive technology reads follow the language.
 #include <QLatin1String>
 
 namespace installer::pages {

@@ -1,6 +1,10 @@
 #include "installer/wizard.h"
 
+#include "ui/widget_events.h"
+
 #include <QLineEdit>
+
+#include <initializer_list>
 
 namespace installer {
 
@@ -9,6 +13,8 @@ Wizard::Wizard(const std::string& programPath, std::unique_ptr<ui::Dialogs> dial
 {
     Form1.Form2 = &Form2;
     Form1.Form3 = &Form3;
+    for (QWidget* window : std::initializer_list<QWidget*>{&Form1, &Form2, &Form3})
+        ui::enterPressesFocusedButton(window);
 }
 
 }  // namespace installer

@@ -1,7 +1,10 @@
 #include "ui/widget_events.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
@@ -41,6 +44,13 @@ bool isLeftButton(QEvent* event)
     return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
+// Return or the keypad's Enter with no modifier; Ctrl or Alt with Enter is left to the controls.
+bool isPlainEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace
 
 void onMouseMoveOverSurface(QWidget* widget, std::function<void()> callback)
@@ -77,6 +87,23 @@ void onDoubleClick(QWidget* widget, std::function<void()> callback)
         callback();
         // Ends here: the widget would take it as a press on whatever the callback moved under the
         // pointer.
+        return true;
+    });
+}
+
+void enterPressesFocusedButton(QWidget* window)
+{
+    // A button outside a dialog box lets Enter pass on to its window, where it arrives here.
+    new EventHook(window, [](QWidget* watched, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* focused = watched->focusWidget();
+        if (!isPlainEnter(key) || (!qobject_cast<QPushButton*>(focused) && !qobject_cast<QToolButton*>(focused)))
+            return false;
+        // One press is one click, as with Space: holding Enter does not repeat the button's work.
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton*>(focused)->click();
         return true;
     });
 }

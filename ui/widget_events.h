@@ -17,6 +17,11 @@ void onClick(QWidget* widget, std::function<void()> callback);
 // widget's own handling of it.
 void onDoubleClick(QWidget* widget, std::function<void()> callback);
 
+// Enter (Return or the keypad's Enter) presses the push or tool button of this window that holds the
+// keyboard focus, as Space does. Check and radio buttons and every other control keep their keys;
+// so do the message and input boxes, which are windows of their own.
+void enterPressesFocusedButton(QWidget* window);
+
 // A list's viewport no longer sees the pointer move while a button is held, so that a drag over
 // its rows selects none of them: each click stands for itself.
 void withoutDragSelection(QWidget* viewport);

@@ -3,6 +3,7 @@
 #include "ui/handler_guard.h"
 #include "ui/program_title.h"
 #include "ui/qt_dialogs.h"
+#include "ui/widget_events.h"
 #include "workbench/keyboard_focus.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ TForm1::TForm1(const std::string& programPath, std::unique_ptr<ui::Dialogs> dial
     buildSettingsPage();
     buildInfoPage();
     connectHandlers();
+    ui::enterPressesFocusedButton(this);
     writeCaptions(texts::Language::German);  // the design captions, until a language is applied
     guarded([this] { FormCreate(); });
 }

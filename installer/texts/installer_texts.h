@@ -45,6 +45,19 @@ enum class TextSlot {
     ApplyChoiceCaption,
     NotInstalledMessage,
     BackupFailedMessage,
+    // The names that assistive technology reads for the pages and for the controls without a caption.
+    LanguagePageName,
+    IntroPageName,
+    ChoicePageName,
+    MultiChoiceName,  // the page and the arrow button that leads to it
+    OptionsPageName,
+    DonePageName,
+    ErrorPageName,
+    CarListName,  // the page and its list
+    ModelVariantsName,
+    StockCarName,
+    StockCarsName,
+    ColoursName,
     Count
 };
 

@@ -1,10 +1,12 @@
 // The folder chooser: the prefix's drives, or the host root without a prefix, and "OK" closing
 // the chosen folder with the separator of its kind of path.
 #include "tests/installer/wizard_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::pressOn;
 using testing_support::WizardTest;
 
 class FolderChooserTest : public WizardTest {
@@ -100,5 +102,50 @@ TEST_F(FolderChooserTest, WithoutAPrefixTheHostRootIsTheOneDriveAndOkAddsASlash)
     chooser().Button1->click();
     EXPECT_EQ(form().Edit1->text().toStdString(), temporary.string() + "/");
 }
+
+TEST_F(FolderChooserTest, EnterOnOkWritesTheChosenFolder)
+{
+    makeDriveC();
+    startShown();
+    pressOn(form().Button16, Qt::Key_Return);
+    ASSERT_TRUE(chooser().isVisible());
+    openRow(QStringLiteral("Games"));
+    pressOn(chooser().Button1, Qt::Key_Return);
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_EQ(form().Edit1->text(), QStringLiteral("C:\\Games\\"));
+}
+
+struct EscapeCase {
+    const char* name;
+    QWidget* (*focused)(installer::TForm2& chooser);
+};
+
+void PrintTo(const EscapeCase& escapeCase, std::ostream* out)
+{
+    *out << escapeCase.name;
+}
+
+class ChooserEscapeTest : public FolderChooserTest, public testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(ChooserEscapeTest, ClosesTheChooserAndLeavesTheFolderFieldAsItWas)
+{
+    makeDriveC();
+    startShown();
+    form().Edit1->setText(QStringLiteral("D:\\Mafia\\"));
+    form().Button16->click();
+    openRow(QStringLiteral("Games"));
+    pressOn(GetParam().focused(chooser()), Qt::Key_Escape);
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_EQ(form().Edit1->text(), QStringLiteral("D:\\Mafia\\"));
+    EXPECT_TRUE(form().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ChooserEscapeTest,
+    testing::Values(
+        EscapeCase{"FolderList", [](installer::TForm2& chooser) -> QWidget* { return chooser.DirectoryListBox1; }},
+        EscapeCase{"DriveList", [](installer::TForm2& chooser) -> QWidget* { return chooser.DriveComboBox1; }},
+        EscapeCase{"OkButton", [](installer::TForm2& chooser) -> QWidget* { return chooser.Button1; }}),
+    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

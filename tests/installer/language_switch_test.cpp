@@ -137,4 +137,104 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolkitCase{"French", &installer::TForm1::RadioButton6, stockcars::Language::French}),
     [](const testing::TestParamInfo<ToolkitCase>& info) { return std::string(info.param.name); });
 
+// Every name that assistive technology reads in the wizard and in its two dialogs.
+QStringList accessibleNames(const installer::TForm1& wizardWindow)
+{
+    QStringList names;
+    for (const QWidget* widget : wizardWindow.findChildren<QWidget*>())
+        if (!widget->accessibleName().isEmpty())
+            names.append(widget->accessibleName());
+    return names;
+}
+
+struct NamesCase {
+    const char* name;
+    QRadioButton* installer::TForm1::*button;
+    const char* multiChoice;         // the arrow button and the page it leads to
+    const char* stockCars;           // the multi-choice list
+    std::vector<const char*> pages;  // in the notebook's order, the last one with its list
+    const char* modelVariants;
+    const char* stockCar;
+    const char* colours;
+};
+
+void PrintTo(const NamesCase& namesCase, std::ostream* out)
+{
+    *out << namesCase.name;
+}
+
+class AccessibleNamesTest : public WizardTest, public testing::WithParamInterface<NamesCase> {};
+
+TEST_P(AccessibleNamesTest, FollowTheLanguageShown)
+{
+    package.writeStandardSetupIni();
+    startShown();
+    form().RadioButton2->click();  // from another language first, so that a name left behind shows
+    (form().*GetParam().button)->click();
+    const NamesCase& names = GetParam();
+
+    EXPECT_EQ(form().BitBtn1->accessibleName(), QString::fromUtf8(names.multiChoice));
+    EXPECT_EQ(form().ListBox2->accessibleName(), QString::fromUtf8(names.stockCars));
+    ASSERT_EQ(form().TabbedNotebook1->count(), static_cast<int>(names.pages.size()));
+    for (int page = 0; page < form().TabbedNotebook1->count(); ++page)
+        EXPECT_EQ(form().TabbedNotebook1->widget(page)->accessibleName(), QString::fromUtf8(names.pages[page]));
+    EXPECT_EQ(form().ListView1->accessibleName(), QString::fromUtf8(names.pages.back()));
+    EXPECT_EQ(form().ComboBox7->accessibleName(), QString::fromUtf8(names.modelVariants));
+    EXPECT_EQ(form().ComboBox1->accessibleName(), QString::fromUtf8(names.stockCar));
+    EXPECT_EQ(form().ComboBox2->accessibleName(), QString::fromUtf8(names.colours));
+
+    // Every other name is outside the language choice: file names, the game's name and the two
+    // dialogs, which speak English in every language.
+    const QStringList fixedNames = {QStringLiteral("setup.bmp"), QStringLiteral("readme.txt"), QStringLiteral("Mafia"),
+                                    QStringLiteral("Folder"),    QStringLiteral("Folders"),    QStringLiteral("Drives"),
+                                    QStringLiteral("Car")};
+    QStringList languageNames = {QString::fromUtf8(names.multiChoice), QString::fromUtf8(names.stockCars),
+                                 QString::fromUtf8(names.modelVariants), QString::fromUtf8(names.stockCar),
+                                 QString::fromUtf8(names.colours)};
+    for (const char* page : names.pages)
+        languageNames.append(QString::fromUtf8(page));
+    for (const QString& name : accessibleNames(form()))
+        EXPECT_TRUE(fixedNames.contains(name) || languageNames.contains(name)) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNamesTest,
+                         testing::Values(NamesCase{"German",
+                                                   &installer::TForm1::RadioButton1,
+                                                   "Mehrfachauswahl",
+                                                   "Autos",
+                                                   {"Sprache", "Einleitung", "Waehlen", "Mehrfachauswahl", "Erweitert",
+                                                    "Fertig", "Fehler", "Autoliste"},
+                                                   "Modell",
+                                                   "Auto",
+                                                   "Farbe"},
+                                         NamesCase{"English",
+                                                   &installer::TForm1::RadioButton2,
+                                                   "Multiple choice",
+                                                   "Cars",
+                                                   {"Language", "Introduction", "Choose", "Multiple choice", "Advanced",
+                                                    "Finished", "Error", "Car list"},
+                                                   "Model",
+                                                   "Car",
+                                                   "Colour"},
+                                         NamesCase{"Czech",
+                                                   &installer::TForm1::RadioButton3,
+                                                   "V\u00EDcen\u00E1sobn\u00FD v\u00FDb\u011Br",
+                                                   "Auta",
+                                                   {"Jazyk", "\u00DAvod", "V\u00FDb\u011Br",
+                                                    "V\u00EDcen\u00E1sobn\u00FD v\u00FDb\u011Br",
+                                                    "Roz\u0161\u00ED\u0159en\u00E9", "Hotovo", "Chyba", "Seznam aut"},
+                                                   "Model",
+                                                   "Auto",
+                                                   "Barva"},
+                                         NamesCase{"French",
+                                                   &installer::TForm1::RadioButton6,
+                                                   "Choix multiple",
+                                                   "Voitures",
+                                                   {"Langue", "Introduction", "Choisir", "Choix multiple",
+                                                    "Avanc\u00E9", "Termin\u00E9", "Erreur", "Liste des voitures"},
+                                                   "Mod\u00E8le",
+                                                   "Voiture",
+                                                   "Couleur"}),
+                         [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

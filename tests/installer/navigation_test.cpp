@@ -1,9 +1,11 @@
 // Moving between the pages, the multi-choice page and leaving the wizard.
 #include "tests/installer/wizard_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace {
 
 using testing_support::BoxKind;
+using testing_support::pressOn;
 using testing_support::WizardTest;
 
 class NavigationTest : public WizardTest {
@@ -107,6 +109,38 @@ TEST_F(NavigationTest, EachClickOnTheMultiChoiceListTogglesOneRow)
     clickRow(1);
     EXPECT_FALSE(list->item(1)->isSelected());
     EXPECT_TRUE(list->item(2)->isSelected());
+}
+
+TEST_F(NavigationTest, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    pressOn(form().Button2, Qt::Key_Return);
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Einleitung"));
+    pressOn(form().Button5, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    form().ComboBox1->setCurrentIndex(5);
+    pressOn(form().BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Mehrfachauswahl"));
+    EXPECT_TRUE(form().ListBox2->item(5)->isSelected());
+    pressOn(form().Button21, Qt::Key_Return);
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_FALSE(form().ComboBox1->isEnabled());
+    pressOn(form().Button7, Qt::Key_Space);
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Einleitung"));
+
+    dialogs->expectQuestion(BoxKind::AskWarning, false);
+    pressOn(form().Button6, Qt::Key_Return);
+    EXPECT_TRUE(form().isVisible());
+    dialogs->expectQuestion(BoxKind::AskWarning, true);
+    pressOn(form().Button6, Qt::Key_Return);
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(NavigationTest, EnterOnALanguageButtonSwitchesNothing)
+{
+    pressOn(form().RadioButton2, Qt::Key_Return);
+    EXPECT_TRUE(form().RadioButton1->isChecked());
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Sprache"));
+    EXPECT_EQ(form().Button2->text(), QStringLiteral("weiter"));
 }
 
 struct NotebookKey {

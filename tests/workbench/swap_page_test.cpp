@@ -1,4 +1,5 @@
 // The swap page: the model, the maps files and the stock car of a swap, start over and close.
+#include "tests/support/keyboard.h"
 #include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/workbench/swap_fixture.h"
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing_support::BoxKind;
+using testing_support::pressOn;
 using testing_support::SwapTest;
 using texts::TextSlot;
 
@@ -232,6 +234,51 @@ TEST_F(SwapPageTest, StartingOverClearsEveryInputOfThePageAndTheExtendedSettings
     // The extended settings stay open.
     EXPECT_FALSE(form->Panel2->isHidden());
     EXPECT_EQ(form->extendedToggleState_, "<<");
+}
+
+TEST_F(SwapPageTest, EnterOnTheFocusedButtonsChoosesTheFilesAndChangesTheCar)
+{
+    game.addStockCar(88);
+    start();
+    showActive();
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("new.4ds", "new model"))});
+    pressOn(form->Button1, Qt::Key_Return);
+    dialogs->expectFiles(QStringList{QString::fromStdString(pickable("paint.bmp", "paint"))});
+    pressOn(form->Button3, Qt::Key_Enter, Qt::KeypadModifier);
+    form->ComboBox1->setCurrentIndex(88);
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    pressOn(form->Button7, Qt::Key_Return);
+
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), "new model");
+    EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
+    EXPECT_EQ(form->carList_.size(), 1u);
+}
+
+TEST_F(SwapPageTest, TheGreenArrowAndThePageBarAnswerEnter)
+{
+    start();
+    showActive();
+    pressOn(form->BitBtn1, Qt::Key_Return);
+    EXPECT_FALSE(form->Panel9->isHidden());
+    EXPECT_TRUE(form->Panel1->isHidden());
+    pressOn(form->SpeedButton2, Qt::Key_Return);
+    EXPECT_FALSE(form->Panel1->isHidden());
+    EXPECT_TRUE(form->Panel9->isHidden());
+}
+
+TEST_F(SwapPageTest, TheButtonsBelowTheWindowsEdgeWorkWithEnterWhenTheyHoldTheFocus)
+{
+    start();
+    showActive();
+    chooseModel(pickable("new.4ds"));
+    dialogs->expectQuestion(BoxKind::AskWarning, true);
+    pressOn(form->Button8, Qt::Key_Return);
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::RestartQuestion));
+    EXPECT_TRUE(form->chosenModelPath_.empty());
+
+    pressOn(form->Button9, Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(game.exists("tolvane/cars/carlist.sav"));
 }
 
 TEST_F(SwapPageTest, CloseProgramClosesTheWindowWhichWritesTheCarList)
