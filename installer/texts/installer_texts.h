@@ -45,6 +45,8 @@ enum class TextSlot {
     ApplyChoiceCaption,
     NotInstalledMessage,
     BackupFailedMessage,
+    NotRecordableMessage,
+    NotRecordedMessage,
     Count
 };
 
