@@ -91,9 +91,11 @@ inline void runCpOncePerTargetFile(benchmark::State& state, const SwapFixture& s
 
 inline void runSwapCopyRoutine(benchmark::State& state, const SwapFixture& swap)
 {
-    for (auto _ : state)
-        if (!workbench::copySwapFiles(swap.game(), swap.sources(), swap.targets()).failedSources.empty())
+    for (auto _ : state) {
+        cardata::ReplacedGameFiles replaced;  // each swap as the first of a run
+        if (!workbench::copySwapFiles(swap.game(), swap.sources(), swap.targets(), replaced).failedSources.empty())
             state.SkipWithError("a copy failed");
+    }
 }
 
 }  // namespace bench

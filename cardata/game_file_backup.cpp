@@ -7,10 +7,20 @@ namespace cardata {
 
 BackupError::BackupError(const std::string& file) : Error("Cannot back up file \"" + file + "\""), file_(file) {}
 
-void backUpGameFile(const std::string& file, const std::string& backup)
+void ReplacedGameFiles::add(const std::string& gameFile)
 {
-    if (platform::fileExists(file) && !platform::copyFile(file, backup))
-        throw BackupError(platform::displayPath(file));
+    hostPaths_.insert(platform::hostPath(gameFile));
+}
+
+bool ReplacedGameFiles::contains(const std::string& gameFile) const
+{
+    return hostPaths_.contains(platform::hostPath(gameFile));
+}
+
+void ReplacedGameFiles::backUp(const std::string& gameFile, const std::string& backup) const
+{
+    if (platform::fileExists(gameFile) && !contains(gameFile) && !platform::copyFile(gameFile, backup))
+        throw BackupError(platform::displayPath(gameFile));
 }
 
 }  // namespace cardata

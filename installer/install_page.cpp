@@ -3,9 +3,11 @@
 #include "installer/main_window.h"
 
 #include "installer/core/car_list_update.h"
+#include "installer/core/game_folder.h"
 #include "installer/core/install_offers.h"
 #include "installer/page_layout.h"
 #include "installer/pages.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -26,6 +28,14 @@ void enable(std::initializer_list<QWidget*> controls)
 {
     for (QWidget* control : controls)
         control->setEnabled(true);
+}
+
+// A file as page "Fertig" names it: below the folder when it lies there, so that the line fits.
+std::string shownFile(const std::string& file, const std::string& folder)
+{
+    const std::string shown = platform::displayPath(file);
+    const std::string base = platform::displayPath(folder);
+    return shown.starts_with(base) ? shown.substr(base.size()) : shown;
 }
 
 }  // namespace
@@ -68,11 +78,16 @@ void TForm1::Button8Click()
         dialogs_->showMessage(slot(TextSlot::MissingInfoMessage));
         return;
     }
+    // A game folder that the install makes has no car list for the workbench yet.
     const bool gameFolderExisted = platform::directoryExists(choices.gameFolder);
     if (!gameFolderExisted) {
         if (!dialogs_->askWarning(slot(TextSlot::CreateFolderQuestion)))
             return;
         createGameFolder(choices.gameFolder);
+    } else if (const std::optional<std::string> file = firstUnwritableCarListFile(choices)) {
+        // Nothing is copied: a car that the car list cannot record must not go in.
+        dialogs_->showMessage(slot(TextSlot::NotRecordableMessage) + QLatin1Char('\n') + QString::fromStdString(*file));
+        return;
     }
     std::vector<std::string> notInstalled;
     try {
@@ -82,10 +97,18 @@ void TForm1::Button8Click()
                               QString::fromStdString(failed.file()));
         return;
     }
-    // A game folder that the install made has no car list for the workbench yet.
-    if (gameFolderExisted)
-        RecordSwappedCars(choices);
-    showDonePage(notInstalled);
+    // The car's files are in the game all the same when the recording fails.
+    std::optional<std::string> notRecorded;
+    if (gameFolderExisted) {
+        try {
+            RecordSwappedCars(choices);
+        } catch (const platform::FileCreateError& failed) {
+            notRecorded = shownFile(failed.path(), gamePath(choices.gameFolder, ""));
+        } catch (const platform::Error& failed) {
+            notRecorded = failed.what();
+        }
+    }
+    showDonePage(notInstalled, notRecorded);
 }
 
 void TForm1::Button18Click()
@@ -150,17 +173,22 @@ InstallChoices TForm1::installChoices() const
     return choices;
 }
 
-void TForm1::showDonePage(const std::vector<std::string>& notInstalled)
+void TForm1::showDonePage(const std::vector<std::string>& notInstalled, const std::optional<std::string>& notRecorded)
 {
+    // What went wrong, in place of the two lines of success.
+    QStringList report;
     if (!notInstalled.empty()) {
-        QStringList files;
-        for (const std::string& file : notInstalled) {
-            const bool inPackage = file.starts_with(package_.packageFolder);
-            files.append(QString::fromStdString(
-                platform::displayPath(inPackage ? file.substr(package_.packageFolder.size()) : file)));
-        }
-        layout::setCaption(Label13, slot(TextSlot::NotInstalledMessage));
-        layout::setCaption(Label14, files.join(QLatin1Char('\n')));
+        report.append(slot(TextSlot::NotInstalledMessage));
+        for (const std::string& file : notInstalled)
+            report.append(QString::fromStdString(shownFile(file, package_.packageFolder)));
+    }
+    if (notRecorded)
+        report << slot(TextSlot::NotRecordedMessage) << QString::fromStdString(*notRecorded);
+    if (!report.isEmpty()) {
+        // The first line takes the place of the first line of success, the others go under it.
+        QStringList lines = report.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+        layout::setCaption(Label13, lines.takeFirst());
+        layout::setCaption(Label14, lines.join(QLatin1Char('\n')));
         Label7->move(Label7->x(), Label14->geometry().bottom() + 16);
     }
     showPage(pages::kDone);

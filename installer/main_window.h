@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,9 @@ private:
     texts::Language shownLanguage() const;
     InstallChoices installChoices() const;
     void offerBackups();
-    void showDonePage(const std::vector<std::string>& notInstalled);
+    // Page "Fertig", naming the package files that were not installed and, when the car list could
+    // not record the car, the file it could not write (or the error).
+    void showDonePage(const std::vector<std::string>& notInstalled, const std::optional<std::string>& notRecorded);
 
 public:
     // ---- program-wide state ----

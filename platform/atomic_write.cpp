@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,19 +28,21 @@ std::string replacedFile(const std::string& hostName)
 }
 
 // The file that a replacement of path writes, with the status of the file it replaces, if any.
-// Throws FileCreateError for a read-only file.
 struct Replaced {
     std::string target;
     struct stat old;
     bool replacing;
 };
 
-Replaced replacedWritable(const std::string& path)
+// nullopt where no file can be written in its place: over a read-only file, or over a folder.
+std::optional<Replaced> replacedWritable(const std::string& path)
 {
     Replaced replaced{.target = replacedFile(hostPath(path)), .old = {}, .replacing = false};
-    replaced.replacing = ::stat(replaced.target.c_str(), &replaced.old) == 0 && S_ISREG(replaced.old.st_mode);
-    if (replaced.replacing && isReadOnly(replaced.old))
-        throw FileCreateError(displayPath(path));
+    if (::stat(replaced.target.c_str(), &replaced.old) != 0)
+        return replaced;
+    replaced.replacing = S_ISREG(replaced.old.st_mode);
+    if (S_ISDIR(replaced.old.st_mode) || (replaced.replacing && isReadOnly(replaced.old)))
+        return std::nullopt;
     return replaced;
 }
 
@@ -47,7 +50,10 @@ Replaced replacedWritable(const std::string& path)
 
 FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
 {
-    const auto [target, old, replacing] = replacedWritable(path);
+    const std::optional<Replaced> writable = replacedWritable(path);
+    if (!writable)
+        throw FileCreateError(displayPath(path));
+    const auto& [target, old, replacing] = *writable;
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.
     const bool permissionsKept = !replacing || (file.ok() && ::fchmod(file.descriptor(), old.st_mode & 07777) == 0);
@@ -60,10 +66,16 @@ FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
     return stampOf(written);
 }
 
+bool isReplaceable(const std::string& path)
+{
+    const std::optional<Replaced> writable = replacedWritable(path);
+    // The temporary file of a write can be made beside it.
+    return writable && ReplacementFile(writable->target).ok();
+}
+
 void confirmReplaceable(const std::string& path)
 {
-    // The temporary file of a write can be made beside it.
-    if (!ReplacementFile(replacedWritable(path).target).ok())
+    if (!isReplaceable(path))
         throw FileCreateError(displayPath(path));
 }
 

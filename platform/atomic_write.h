@@ -14,8 +14,13 @@ namespace platform {
 // read-only file (one without any write permission bit), which Windows refuses to write over.
 FileStamp replaceFileContents(const std::string& path, const std::string& bytes);
 
+// Whether replaceFileContents could write the file now: it is neither read-only nor a folder, and
+// a file can be made in its folder. Whether the disk has room for the bytes is not known before
+// they are written. No file is left behind.
+bool isReplaceable(const std::string& path);
+
 // For a file that already holds the bytes to be written: throws FileCreateError where
-// replaceFileContents would, and leaves the file as it is otherwise.
+// isReplaceable says no, and leaves the file as it is.
 void confirmReplaceable(const std::string& path);
 
 struct StampedContents {

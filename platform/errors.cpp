@@ -9,7 +9,7 @@ InOutError::InOutError(int windowsErrorCode)
 {
 }
 
-FileCreateError::FileCreateError(const std::string& path) : Error("Cannot create file \"" + path + "\"") {}
+FileCreateError::FileCreateError(const std::string& path) : Error("Cannot create file \"" + path + "\""), path_(path) {}
 
 FileOpenError::FileOpenError(const std::string& path) : Error("Cannot open file \"" + path + "\"") {}
 

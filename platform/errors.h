@@ -25,6 +25,10 @@ private:
 class FileCreateError : public Error {
 public:
     explicit FileCreateError(const std::string& path);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // "Cannot open file "<path>"".

@@ -6,6 +6,7 @@
 #include "ui/toolkit_language.h"
 #include "workbench/core/paired_file_list.h"
 #include "cardata/car_list_file.h"
+#include "cardata/game_file_backup.h"
 #include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_catalogue.h"
 #include "workbench/texts/workbench_texts.h"
@@ -205,6 +206,14 @@ private:
     std::vector<int> selectedStockCarRows() const;
     // Shows the maps files whose names the maps list file cannot hold; true when there are any.
     bool refuseUnlistableMapsFiles();
+    // The stock car rows that the swap page's swap goes onto.
+    std::vector<int> swapTargetRows() const;
+    // Shows the file that the recording of cars onto these stock car rows could not write (the car
+    // list folders are made first); true when there is one.
+    bool refuseUnrecordableCars(const std::vector<int>& stockCarRows);
+    // Runs the recording of cars that went into the game; false, after telling the user that they
+    // are in the game but not on the car list, when it failed.
+    bool recordedOrTold(const std::function<void()>& recording);
     // Asks the new car's name for the stock car of the label; "(no name)" for none.
     std::string askCarName(const QString& stockCarLabel);
 
@@ -253,6 +262,7 @@ public:
     std::array<std::string, stockcars::kSoundCount> chosenSoundPaths_;  // in the order of stockcars::soundFiles()
     std::string chosenTablesPath_;
     std::string duplicatedCarName_;
+    cardata::ReplacedGameFiles replacedGameFiles_;  // what the swaps and duplications of this run copied over
     // The rows of ListBox12 that "übernehmen" applied for the swap page's swap, ascending; while
     // there are any, the swap goes onto them and ComboBox1 is disabled.
     std::vector<int> appliedStockCarRows_;

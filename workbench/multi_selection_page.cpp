@@ -3,7 +3,6 @@
 #include "workbench/main_window.h"
 
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/number.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/swap_copy.h"
@@ -74,7 +73,6 @@ void TForm1::duplicateSelectedCar()
     // Looked up apart from the swap page's stock car, which stays chosen there.
     stockcars::StockCarEntry source;
     stockcars::lookupStockCar(sourceIndex, source);
-    cardata::createCarListFolders(gameFolder_);
 
     std::vector<int> targets = selectedStockCarRows();
     std::erase_if(targets, stockcars::isHeaderRow);
@@ -82,16 +80,21 @@ void TForm1::duplicateSelectedCar()
         // Read before anything is copied: without it the duplication stops with nothing done.
         const std::vector<std::string> mapsFileNames =
             cardata::readMapsListFile(gameFolder_, std::to_string(sourceIndex));
+        if (refuseUnrecordableCars(targets))
+            return;
         // Only a stock car whose model file 1 took the car's model went in: one whose copy failed
         // (a missing source) keeps its own files and gets no row that an uninstall would follow.
         std::vector<int> modelPlaced;
         for (int target : targets) {
             const stockcars::StockCarEntry& targetCar = stockcars::catalogueRow(target);
-            if (placeFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1)))
+            if (placeFile(gamePath("models\\" + source.modelFile1), gamePath("models\\" + targetCar.modelFile1),
+                          replacedGameFiles_))
                 modelPlaced.push_back(target);
-            platform::copyFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2));
+            placeFile(gamePath("models\\" + source.modelFile2), gamePath("models\\" + targetCar.modelFile2),
+                      replacedGameFiles_);
         }
-        RecordSelectedCars(modelPlaced, mapsFileNames);
+        if (!recordedOrTold([&] { RecordSelectedCars(modelPlaced, mapsFileNames); }))
+            return;
     }
 
     ListBox12->clearSelection();

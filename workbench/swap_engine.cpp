@@ -3,12 +3,14 @@
 #include "workbench/main_window.h"
 
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
 #include "workbench/core/swap_copy.h"
 #include "cardata/car_list_rows.h"
 #include "cardata/game_file_backup.h"
 #include "cardata/maps_list_file.h"
+#include "cardata/recording_check.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,8 +33,8 @@ void TForm1::Button7Click()
         return;
     if (swapMapsFiles_.empty() && !dialogs_->askWarning(slot(TextSlot::NoMapsFilesQuestion)))
         return;
-    // Made first: a swap that could not be recorded must not change a game file.
-    cardata::createCarListFolders(gameFolder_);
+    if (refuseUnrecordableCars(swapTargetRows()))
+        return;
     std::vector<int> modelPlacedRows;
     try {
         modelPlacedRows = CopyCarFiles();
@@ -41,8 +43,36 @@ void TForm1::Button7Click()
         dialogs_->showMessage(slot(TextSlot::BackupFailedMessage) + u'\n' + QString::fromStdString(failed.file()));
         return;
     }
-    RecordSwappedCars(modelPlacedRows);
-    ResetSwapPage();
+    // The page keeps its input after a recording that failed, so that another try records the car.
+    if (recordedOrTold([&] { RecordSwappedCars(modelPlacedRows); }))
+        ResetSwapPage();
+}
+
+std::vector<int> TForm1::swapTargetRows() const
+{
+    // The stock cars that "übernehmen" applied, else the one chosen on this page.
+    return appliedStockCarRows_.empty() ? std::vector<int>{ComboBox1->currentIndex()} : appliedStockCarRows_;
+}
+
+bool TForm1::refuseUnrecordableCars(const std::vector<int>& stockCarRows)
+{
+    // Asked before anything is copied: a car that the car list cannot record must not go in.
+    const std::optional<std::string> file = cardata::firstUnwritableRecordingFile(gameFolder_, stockCarRows);
+    if (file)
+        dialogs_->showMessage(slot(TextSlot::NotRecordableMessage) + u'\n' + QString::fromStdString(*file));
+    return file.has_value();
+}
+
+bool TForm1::recordedOrTold(const std::function<void()>& recording)
+{
+    try {
+        recording();
+        return true;
+    } catch (const platform::Error& failed) {
+        // The car's files are in the game all the same.
+        dialogs_->showError(slot(TextSlot::NotRecordedMessage) + u'\n' + QString::fromStdString(failed.what()));
+        return false;
+    }
 }
 
 bool TForm1::refuseUnlistableMapsFiles()
@@ -65,9 +95,7 @@ std::vector<int> TForm1::CopyCarFiles()
                               .sounds = chosenSoundPaths_,
                               .tablesFile = chosenTablesPath_};
 
-    // The stock cars that "übernehmen" applied, else the one chosen on this page.
-    const std::vector<int> targetRows =
-        appliedStockCarRows_.empty() ? std::vector<int>{ComboBox1->currentIndex()} : appliedStockCarRows_;
+    const std::vector<int> targetRows = swapTargetRows();
     SwapTargets targets;
     for (int row : appliedStockCarRows_)
         targets.stockCars.push_back(stockcars::catalogueRow(row));
@@ -81,7 +109,7 @@ std::vector<int> TForm1::CopyCarFiles()
         std::any_of(targets.stockCars.begin(), targets.stockCars.end(),
                     [](const stockcars::StockCarEntry& car) { return !car.modelFile1.empty(); });
 
-    const SwapCopyResult copied = copySwapFiles(gameFolder_, sources, targets);
+    const SwapCopyResult copied = copySwapFiles(gameFolder_, sources, targets, replacedGameFiles_);
     QStringList report;
     if (!replacesAStockCar)
         report << slot(TextSlot::NoStockCarReplacedMessage);

@@ -4,6 +4,7 @@
 #include "cardata/car_list_paths.h"
 #include "cardata/car_list_rows.h"
 #include "cardata/maps_list_file.h"
+#include "cardata/recording_check.h"
 #include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_lists.h"
 
@@ -68,14 +69,19 @@ private:
     const std::vector<std::string>& labels_;
 };
 
+// With its closing separator the game folder joins the shared car list paths as the workbench's
+// does.
+std::string carListGameFolder(const InstallChoices& choices)
+{
+    return gamePath(choices.gameFolder, "");
+}
+
 }  // namespace
 
 carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& state,
                                    const std::function<void(const std::string&)>& showRejectedFile)
 {
-    // With its closing separator the game folder joins the shared car list paths as the
-    // workbench's does.
-    const std::string gameFolder = gamePath(choices.gameFolder, "");
+    const std::string gameFolder = carListGameFolder(choices);
     // Made first: the lock of the update lies on the car list folder.
     cardata::createCarListFolders(gameFolder);
 
@@ -95,6 +101,13 @@ carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& 
     if (!rejectedMessage.empty())
         showRejectedFile(rejectedMessage);
     return rows;
+}
+
+std::optional<std::string> firstUnwritableCarListFile(const InstallChoices& choices)
+{
+    return cardata::firstUnwritableRecordingFile(
+        carListGameFolder(choices),
+        choices.selectedStockCars.empty() ? std::vector<int>{choices.chosenStockCar} : choices.selectedStockCars);
 }
 
 }  // namespace installer

@@ -5,6 +5,7 @@
 #include "cardata/car_list_file.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace installer {
@@ -27,5 +28,10 @@ namespace installer {
 // stays, and the car list file is then not written.
 carlist::CarList recordSwappedCars(const InstallChoices& choices, InstallState& state,
                                    const std::function<void(const std::string&)>& showRejectedFile);
+
+// The first file that recordSwappedCars could not write for these choices, as shown to a person;
+// nullopt when it can write every one (cardata::firstUnwritableRecordingFile, which makes the car
+// list folders). Asked before the install copies anything.
+std::optional<std::string> firstUnwritableCarListFile(const InstallChoices& choices);
 
 }  // namespace installer

@@ -3,12 +3,10 @@
 #include "installer/core/game_folder.h"
 #include "installer/core/install_offers.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "cardata/car_list_paths.h"
 #include "cardata/maps_list_file.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace installer {
@@ -37,7 +35,7 @@ public:
             return;
         const std::string target = game(folder + "\\" + name);
         if (platform::copyFile(source, target))
-            replaced_.insert(platform::hostPath(target));
+            replaced_.add(target);
         else if (std::find(notInstalled_.begin(), notInstalled_.end(), source) == notInstalled_.end())
             notInstalled_.push_back(source);
     }
@@ -46,9 +44,8 @@ public:
     // one that an install of this run replaced is no longer the game's own.
     void backUp(const std::string& folder, const std::string& name) const
     {
-        const std::string file = game(folder + "\\" + name);
-        if (!name.empty() && !replaced_.contains(platform::hostPath(file)))
-            cardata::backUpGameFile(file, game(std::string(kBackupFolder) + "\\" + name));
+        if (!name.empty())
+            replaced_.backUp(game(folder + "\\" + name), game(std::string(kBackupFolder) + "\\" + name));
     }
 
     std::vector<std::string> notInstalled() && { return std::move(notInstalled_); }
@@ -57,7 +54,7 @@ private:
     std::string game(const std::string& relativePath) const { return gamePath(choices_.gameFolder, relativePath); }
 
     const InstallChoices& choices_;
-    std::set<std::string>& replaced_;
+    cardata::ReplacedGameFiles& replaced_;
     std::vector<std::string> notInstalled_;
 };
 
@@ -187,8 +184,8 @@ std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallStat
 
 bool modelReplaced(const InstallChoices& choices, const InstallState& state, const StockCarEntry& car)
 {
-    return !car.modelFile1.empty() && state.replacedGameFiles.contains(platform::hostPath(
-                                          gamePath(choices.gameFolder, "models\\" + car.modelFile1)));
+    return !car.modelFile1.empty() &&
+           state.replacedGameFiles.contains(gamePath(choices.gameFolder, "models\\" + car.modelFile1));
 }
 
 }  // namespace installer

@@ -5,7 +5,6 @@
 #include "cardata/language.h"
 #include "cardata/stock_car_catalogue.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,10 +48,10 @@ struct InstallState {
     // The name of every maps file that the installs of this run put into "maps", in order; the car
     // list update writes it as each recorded stock car's maps list file.
     std::vector<std::string> installedMapsFiles = {};
-    // Every game file, as a host path, that the installs of this run put a package file over. An
-    // install started again after a failure backs none of them up, since they no longer hold the
-    // game's own files; the car list update records only the stock cars whose model file 1 is here.
-    std::set<std::string> replacedGameFiles = {};
+    // Every game file that the installs of this run put a package file over. An install started
+    // again after a failure backs none of them up; the car list update records only the stock cars
+    // whose model file 1 is here.
+    cardata::ReplacedGameFiles replacedGameFiles = {};
 };
 
 // Thrown by copyCarFiles when a backup fails.

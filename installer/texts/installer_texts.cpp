@@ -194,6 +194,20 @@ constexpr Row kRows[] = {
       "This file could not be backed up. The installation stopped before overwriting it:",
       "Tento soubor nebylo možné zálohovat. Instalace byla přerušena dříve, než byl přepsán:",
       "Ce fichier n´a pas pu être sauvegardé. L´installation s´est arrêtée avant de l´écraser :"}},
+    {TextSlot::NotRecordableMessage,
+     {"Die Autoliste kann das Auto nicht aufnehmen, da diese Datei nicht geschrieben werden kann. Die Installation "
+      "wurde abgebrochen, bevor eine Datei des Spiels überschrieben wurde:",
+      "The car list cannot record the car, as this file cannot be written. The installation stopped before "
+      "overwriting any file of the game:",
+      "Seznam aut nemůže auto zaznamenat, protože tento soubor nelze zapsat. Instalace byla přerušena dříve, než byl "
+      "přepsán jakýkoli soubor hry:",
+      "La liste des voitures ne peut pas enregistrer la voiture, car ce fichier ne peut pas être écrit. "
+      "L´installation s´est arrêtée avant d´écraser un fichier du jeu :"}},
+    {TextSlot::NotRecordedMessage,
+     {"Das Auto wurde installiert, konnte aber nicht in die\nAutoliste eingetragen werden:",
+      "The car was installed, but it could not be recorded\nin the car list:",
+      "Auto bylo nainstalováno, ale nepodařilo se ho zapsat\ndo seznamu aut:",
+      "La voiture a été installée, mais n´a pas pu être\ninscrite dans la liste des voitures :"}},
     {TextSlot::LanguagePageName,
      {"Sprache",
       "Language",

@@ -45,6 +45,8 @@ enum class TextSlot {
     ApplyChoiceCaption,
     NotInstalledMessage,
     BackupFailedMessage,
+    NotRecordableMessage,
+    NotRecordedMessage,
     // The names that assistive technology reads for the pages and for the controls without a caption.
     LanguagePageName,
     IntroPageName,

@@ -1,12 +1,16 @@
 // The install through the wizard's window: page "Waehlen", page "Advanced" and page "Fertig".
 #include "tests/installer/wizard_fixture.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/unwritable_recording.h"
 
 #include "cardata/car_list_file.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -15,6 +19,8 @@ using carlist::CarListRow;
 using testing::ElementsAre;
 using testing_support::BoxKind;
 using testing_support::GameFolder;
+using testing_support::SmallDisk;
+using testing_support::UnwritableRecording;
 using testing_support::WizardTest;
 
 class InstallPageTest : public WizardTest {
@@ -426,6 +432,98 @@ TEST_F(InstallPageTest, ACarListFileThatIsNoListViewFileIsReportedAndWrittenAnew
     form().Button8->click();
     EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("\"carlist.sav\" is not a ListView file!"));
     EXPECT_THAT(carListFile(), ElementsAre(CarListRow{"Coupe", {"Velmo Speedster (silber)", "88"}, 0}));
+}
+
+// The car list of a player who installed two cars before.
+void writeTwoCars(const GameFolder& game)
+{
+    game.writeFile("tolvane/cars/carlist.sav",
+                   carlist::serializeCarList({{"Roadster", {"Velmo Speedster (silber)", "88"}, 0},
+                                              {"Old Coupe", {"Bolt Ace Coupe (rot)", "5"}, 0}}));
+}
+
+class UnrecordableInstallTest : public InstallPageTest, public testing::WithParamInterface<UnwritableRecording> {
+protected:
+    std::optional<SmallDisk> carsDisk;
+};
+
+TEST_P(UnrecordableInstallTest, StopsBeforeAnyCopyNamesTheFileAndKeepsThePage)
+{
+    makeUnwritable(GetParam(), game, carsDisk, [this] { writeTwoCars(game); });
+    if (carsDisk && !carsDisk->whyNotMounted().empty())
+        GTEST_SKIP() << carsDisk->whyNotMounted();
+    startOnChoicePage();
+    choose(88);
+    form().RadioButton4->setChecked(true);
+    if (GetParam().ontoSelectedStockCars) {
+        form().BitBtn1->click();
+        for (int row : {1, 5})
+            form().ListBox2->item(row)->setSelected(true);
+        form().Button21->click();
+    }
+    const auto before = game.entries();
+    dialogs->expect(BoxKind::Message);
+    form().Button8->click();
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("Die Autoliste kann das Auto nicht aufnehmen, da diese Datei nicht geschrieben werden "
+                             "kann. Die Installation wurde abgebrochen, bevor eine Datei des Spiels \u00FCberschrieben "
+                             "wurde:\n") +
+                  QString::fromStdString(game.path() + GetParam().file));
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_EQ(game.entries(), before);
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
+    EXPECT_FALSE(game.exists("install_backup"));
+    EXPECT_TRUE(form().RadioButton4->isChecked());  // the page keeps its input
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnrecordableInstallTest,
+    testing::Values(UnwritableRecording{"ReadOnlyCarList", "tolvane/cars/carlist.sav", false, false},
+                    UnwritableRecording{"ReadOnlyMapsListOfTheStockCar", "tolvane/cars/88.txt", false, false},
+                    UnwritableRecording{"ReadOnlyMapsListOfASelectedStockCar", "tolvane/cars/5.txt", false, true},
+                    UnwritableRecording{"CarListFolderOnAWriteProtectedDisk", "tolvane/cars/carlist.sav", true, false}),
+    [](const testing::TestParamInfo<UnwritableRecording>& info) { return std::string(info.param.name); });
+
+TEST_F(InstallPageTest, ACarListOnAFullDiskLeavesPageFertigSayingThatTheInstalledCarIsNotOnTheCarList)
+{
+    const SmallDisk cars(game.path() + "tolvane/cars", 64 * 1024);
+    if (!cars.whyNotMounted().empty())
+        GTEST_SKIP() << cars.whyNotMounted();
+    writeTwoCars(game);
+    const std::string twoCars = game.readFile("tolvane/cars/carlist.sav");
+    cars.fill();
+    startShown();
+    form().RadioButton2->setChecked(true);
+    form().Edit1->setText(QString::fromStdString(game.path()));
+    form().Button5->click();
+    choose(88);
+    form().RadioButton4->setChecked(true);
+    form().Button8->click();
+
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
+    EXPECT_EQ(form().Label13->text(), QStringLiteral("The car was installed, but it could not be recorded"));
+    EXPECT_EQ(form().Label14->text(), QStringLiteral("in the car list:\ntolvane/cars/88.txt"));
+    EXPECT_LT(form().Label14->geometry().bottom(), form().Label7->y());
+    EXPECT_EQ(game.readFile("models/speedster00.4ds"), installed("models/coupe00.4ds"));
+    EXPECT_EQ(game.readFile("install_backup/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), twoCars);
+    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(InstallPageTest, EachLineOfTheMessageThatTheCarIsNotOnTheCarListFitsPageFertigInEveryLanguage)
+{
+    startShown();
+    const QLabel* line = form().Label13;
+    const int left = line->parentWidget()->mapTo(&form(), line->pos()).x();
+    for (QRadioButton* language :
+         {form().RadioButton1, form().RadioButton2, form().RadioButton3, form().RadioButton6}) {
+        language->setChecked(true);
+        for (const QString& text : form().slot(installer::texts::TextSlot::NotRecordedMessage).split(u'\n'))
+            EXPECT_LE(left + line->fontMetrics().horizontalAdvance(text), form().width()) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/replacement_file.h"
 #include "tests/support/fifo.h"
 #include "tests/support/pid_namespaces.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"
 
 #include <csignal>
@@ -95,6 +96,56 @@ TEST(ReplaceFileContents, RefusesAReadOnlyFileAndLeavesIt)
         EXPECT_EQ(error.what(), "Cannot create file \"" + game.path() + "carlist.sav\"");
     }
     EXPECT_EQ(game.readFile("carlist.sav"), "old");
+}
+
+TEST(IsReplaceable, TellsWhereAWriteWouldFailAndLeavesNoFileBehind)
+{
+    TempFolder game;
+    game.writeFile("cars/carlist.sav", "LVF");
+    game.writeFile("cars/1.txt", "paint.bmp\r\n");
+    fs::permissions(game.path() + "cars/1.txt", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(game.path() + "cars/5.txt");
+    fs::create_symlink("carlist.sav", game.path() + "cars/linked.sav");
+    struct Case {
+        const char* path;
+        bool replaceable;
+    };
+    const Case cases[] = {
+        {"cars\\carlist.sav", true},       // a file
+        {"CARS\\CarList.sav", true},       // the same under other cases
+        {"cars\\linked.sav", true},        // a link to it
+        {"cars\\88.txt", true},            // a new file
+        {"cars\\1.txt", false},            // read-only
+        {"cars\\5.txt", false},            // a folder in its place
+        {"setupfiles\\setup.exe", false},  // no such folder
+    };
+    const auto before = game.entries();
+    for (const Case& c : cases) {
+        EXPECT_EQ(isReplaceable(game.path() + c.path), c.replaceable) << c.path;
+        if (!c.replaceable) {
+            EXPECT_THROW(confirmReplaceable(game.path() + c.path), FileCreateError) << c.path;
+        }
+    }
+    EXPECT_EQ(game.entries(), before);
+}
+
+TEST(IsReplaceable, IsNotOnADiskMountedReadOnlyAndIsOnAFullOneWhoseWriteThenFails)
+{
+    TempFolder game;
+    const testing_support::SmallDisk cars(game.path() + "cars", 64 * 1024);
+    if (!cars.whyNotMounted().empty())
+        GTEST_SKIP() << cars.whyNotMounted();
+    game.writeFile("cars/carlist.sav", "LVF");
+    const std::string carList = game.path() + "cars\\carlist.sav";
+
+    cars.fill();
+    EXPECT_TRUE(isReplaceable(carList));  // the room for the bytes is not known before they are written
+    EXPECT_THROW(replaceFileContents(carList, std::string(8192, 'x')), FileCreateError);
+
+    cars.makeRoom();
+    cars.makeReadOnly();
+    EXPECT_FALSE(isReplaceable(carList));
+    EXPECT_EQ(game.readFile("cars/carlist.sav"), "LVF");
 }
 
 // What a write killed in another process leaves beside target.

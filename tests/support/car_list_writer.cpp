@@ -16,7 +16,6 @@
 #include "cardata/stock_car_catalogue.h"
 #include "installer/core/game_folder.h"
 #include "platform/folder_lock.h"
-#include "platform/paths.h"
 
 #include <fstream>
 #include <iostream>
@@ -38,7 +37,7 @@ void installOntoCarRows(const std::string& gameFolder, const std::string& prefix
         choices.carName = prefix + std::to_string(index);
         choices.selectedStockCars = {index};
         installer::InstallState state;
-        state.replacedGameFiles.insert(platform::hostPath(installer::gamePath(gameFolder, "models\\" + model)));
+        state.replacedGameFiles.add(installer::gamePath(gameFolder, "models\\" + model));
         installer::recordSwappedCars(choices, state, [](const std::string& message) {
             std::cerr << message << '\n';
             std::exit(3);

@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableCarListSortTest, testing::Values(kRead
                          [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 // The other changes of the list whose write fails: the list shows the change and the error box
-// says that the car list file could not be written.
+// says that the car list file could not be written. (A duplication, which copies game files, is
+// refused before it copies: the multi-selection page's tests show it.)
 class UnsavedChangeTest;
 
 struct UnsavedChangeCase {
@@ -293,14 +294,6 @@ public:
         dialogs->expect(BoxKind::Error);
         form->Button63->click();
     }
-    void duplicateSelectedOntoStockCar5()
-    {
-        form->Button64->click();
-        form->ListBox12->item(5)->setSelected(true);
-        dialogs->expect(BoxKind::Error);
-        form->Button68->click();
-        form->Button67->click();  // the error has left the multi-selection page shown
-    }
 };
 
 TEST_P(UnsavedChangeTest, TheListShowsTheChangeAndTheErrorBoxSaysTheFileWasNotWritten)
@@ -320,10 +313,7 @@ TEST_P(UnsavedChangeTest, TheListShowsTheChangeAndTheErrorBoxSaysTheFileWasNotWr
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsavedChangeTest,
     testing::Values(UnsavedChangeCase{"Rename", &UnsavedChangeTest::renameSelected, {"Roadster/1", "Coupe/2"}},
-                    UnsavedChangeCase{"Uninstall", &UnsavedChangeTest::uninstallSelected, {"Coupe/2"}},
-                    UnsavedChangeCase{"Duplication",
-                                      &UnsavedChangeTest::duplicateSelectedOntoStockCar5,
-                                      {"Speedster/1", "Coupe/2", "Speedster/5"}}),
+                    UnsavedChangeCase{"Uninstall", &UnsavedChangeTest::uninstallSelected, {"Coupe/2"}}),
     [](const testing::TestParamInfo<UnsavedChangeCase>& info) { return info.param.name; });
 
 struct RenameCase {

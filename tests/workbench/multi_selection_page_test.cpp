@@ -2,16 +2,23 @@
 // swapped car.
 #include "tests/support/pictures.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/unwritable_recording.h"
 #include "tests/workbench/car_list_fixture.h"
 #include "cardata/stock_car_catalogue.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
+
+#include <filesystem>
+#include <optional>
 
 namespace {
 
 using testing_support::BoxKind;
 using testing_support::CarListTest;
+using testing_support::SmallDisk;
+using testing_support::UnwritableRecording;
 using workbench::TForm1;
 
 class MultiSelectionPageTest : public CarListTest {
@@ -20,6 +27,15 @@ protected:
     {
         for (int row : rows)
             form->ListBox12->item(row)->setSelected(true);
+    }
+
+    // "duplizieren" on the car list's first car, and these stock cars selected for it.
+    void startDuplicatingFirstCarOnto(std::initializer_list<int> rows)
+    {
+        form->SpeedButton4->click();
+        form->ListView1->selectRow(0);
+        form->Button64->click();
+        selectStockCars(rows);
     }
 };
 
@@ -124,6 +140,71 @@ TEST_F(MultiSelectionPageTest, AStockCarWhoseModelFile1CouldNotTakeTheCarGetsNoR
     const carlist::CarList expected = {{"Speedster", {form->ListBox12->item(1)->text().toStdString(), "1"}, 0}};
     EXPECT_EQ(form->carList_, expected);
     EXPECT_EQ(carlist::loadCarList(game.path() + kCarListFile).rows, expected);
+}
+
+class UnrecordableDuplicationTest : public MultiSelectionPageTest,
+                                    public testing::WithParamInterface<UnwritableRecording> {
+protected:
+    std::optional<SmallDisk> carsDisk;
+};
+
+TEST_P(UnrecordableDuplicationTest, CopiesNothingNamesTheFileAndKeepsThePage)
+{
+    game.writeFile("models/fordtco00.4ds", "speedster");
+    game.addStockCar(5);
+    makeUnwritable(GetParam(), game, carsDisk, [this] {
+        writeCarList({{"Speedster", "1"}});
+        game.writeFile("tolvane/cars/1.txt", "paint.bmp\r\n");
+    });
+    if (carsDisk && !carsDisk->whyNotMounted().empty())
+        GTEST_SKIP() << carsDisk->whyNotMounted();
+    const std::string unwritable = GetParam().file;
+    if (unwritable == kCarListFile)
+        dialogs->expect(BoxKind::Error);  // the start's write of the car list fails as well
+    start();
+    startDuplicatingFirstCarOnto({5});
+    const auto before = game.entries();
+    dialogs->expect(BoxKind::Message);
+    form->Button68->click();
+
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(texts::TextSlot::NotRecordableMessage) + "\n" +
+                                                QString::fromStdString(game.path() + unwritable));
+    EXPECT_EQ(game.entries(), before);
+    EXPECT_EQ(game.readFile("models/fordtco04.4ds"), game.stockContent("fordtco04.4ds"));
+    EXPECT_EQ(shownCars(), std::vector<std::string>{"Speedster/1"});
+    EXPECT_TRUE(showsPage(form->Panel9));
+    EXPECT_EQ(selectedStockCars(), std::vector<int>{5});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnrecordableDuplicationTest,
+    testing::Values(UnwritableRecording{"ReadOnlyCarList", "tolvane/cars/carlist.sav", false, true},
+                    UnwritableRecording{"ReadOnlyMapsListOfTheStockCar", "tolvane/cars/5.txt", false, true},
+                    UnwritableRecording{"CarListFolderOnAWriteProtectedDisk", "tolvane/cars/carlist.sav", true, true}),
+    [](const testing::TestParamInfo<UnwritableRecording>& info) { return std::string(info.param.name); });
+
+TEST_F(MultiSelectionPageTest, ASwapWithBackupOntoAStockCarThatADuplicationReplacedKeepsTheStockBackup)
+{
+    game.writeFile("models/fordtco00.4ds", "speedster");
+    game.addStockCar(5);
+    game.writeFile("models_backup_folder/fordtco04.4ds", game.stockContent("fordtco04.4ds"));  // from an earlier run
+    game.writeFile("tolvane/cars/1.txt", "paint.bmp\r\n");
+    writeCarList({{"Speedster", "1"}});
+    start();
+    startDuplicatingFirstCarOnto({5});
+    form->Button68->click();
+    ASSERT_EQ(game.readFile("models/fordtco04.4ds"), "speedster");
+
+    form->SpeedButton2->click();
+    dialogs->expectFiles(QStringList{QString::fromStdString(game.path() + "models/fordtco00.4ds")});
+    form->Button1->click();
+    form->ComboBox1->setCurrentIndex(5);
+    ASSERT_TRUE(form->CheckBox1->isEnabled());
+    form->CheckBox1->setChecked(true);
+    dialogs->expectQuestion(BoxKind::AskWarning, true).expect(BoxKind::Information).expectInput(QString("Coupe"));
+    form->Button7->click();
+
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco04.4ds"), game.stockContent("fordtco04.4ds"));
 }
 
 TEST_F(MultiSelectionPageTest, ApplyingFromTheSwapPageLocksTheStockCarChoiceWhileCarsAreSelected)

@@ -1,14 +1,18 @@
 // The swap: "Auto einbinden !" copies the chosen files into the game and records the new car.
 #include "tests/support/qt_printers.h"
 #include "tests/support/table_cells.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/unwritable_recording.h"
 #include "tests/workbench/swap_fixture.h"
 #include "cardata/car_list_file.h"
+#include "cardata/stock_car_lists.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -18,7 +22,9 @@ using testing::ElementsAre;
 using testing_support::BoxKind;
 using testing_support::cellText;
 using testing_support::GameFolder;
+using testing_support::SmallDisk;
 using testing_support::SwapTest;
+using testing_support::UnwritableRecording;
 using texts::TextSlot;
 
 class SwapEngineTest : public SwapTest {
@@ -593,10 +599,11 @@ TEST_F(SwapEngineTest, AWorkingFolderThatCannotBeMadeStopsTheSwapBeforeAnyGameFi
     game.writeFile("tolvane", "a file where the working folder belongs");
     start();
     prepareSwapOnto(88);
-    dialogs->expect(BoxKind::Error);
+    dialogs->expect(BoxKind::Message);
     form->Button7->click();
 
-    EXPECT_EQ(dialogs->shown().back().text, "I/O error 183");
+    EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::NotRecordableMessage) + "\n" +
+                                                QString::fromStdString(game.path() + "tolvane/cars/carlist.sav"));
     EXPECT_FALSE(game.exists("maps/paint.bmp"));
     expectStockFile("models", "speedster00.4ds");
     expectStockFile("models", "speedster10.4ds");
@@ -651,6 +658,122 @@ TEST_F(SwapEngineTest, TheNameOfTheNewCarIsShownAsTheCarListFileHoldsIt)
     EXPECT_EQ(form->carList_[0].caption, "\u0160koda ?");
     EXPECT_EQ(cellText(form->ListView1, 0, 0), QString::fromUtf8("\u0160koda ?"));
     EXPECT_EQ(carListFile(), form->carList_);
+}
+
+// The car list of a player who swapped two cars before: recorded in the window's language, so
+// that the start leaves the file as it is.
+void writeTwoCars(const GameFolder& game)
+{
+    const std::vector<std::string>& labels = stockcars::stockCarList(stockcars::Language::English);
+    game.writeFile("tolvane/cars/carlist.sav",
+                   carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0}, {"Coupe", {labels[2], "2"}, 0}}));
+}
+
+class UnrecordableSwapTest : public SwapEngineTest, public testing::WithParamInterface<UnwritableRecording> {
+protected:
+    std::optional<SmallDisk> carsDisk;
+};
+
+TEST_P(UnrecordableSwapTest, StopsBeforeAnyCopyNamesTheFileClaimsNothingAndKeepsThePage)
+{
+    game.addStockCar(1);
+    game.addStockCar(5);
+    makeUnwritable(GetParam(), game, carsDisk, [this] { writeTwoCars(game); });
+    if (carsDisk && !carsDisk->whyNotMounted().empty())
+        GTEST_SKIP() << carsDisk->whyNotMounted();
+    const std::string unwritable = GetParam().file;
+    if (unwritable == "tolvane/cars/carlist.sav")
+        dialogs->expect(BoxKind::Error);  // the start's write of the car list fails as well
+    start();
+    prepareSwapOnto(1);
+    form->CheckBox1->setChecked(true);
+    if (GetParam().ontoSelectedStockCars) {
+        form->BitBtn1->click();  // selects 1 there
+        form->ListBox12->item(5)->setSelected(true);
+        form->Button68->click();
+    }
+    const auto before = game.entries();
+    dialogs->expect(BoxKind::Message);
+    form->Button7->click();
+
+    EXPECT_EQ(dialogs->shown().back().text,
+              form->slot(TextSlot::NotRecordableMessage) + "\n" + QString::fromStdString(game.path() + unwritable));
+    EXPECT_TRUE(std::none_of(dialogs->shown().begin(), dialogs->shown().end(),
+                             [](const testing_support::ShownBox& box) { return box.kind == BoxKind::Information; }));
+    EXPECT_EQ(game.entries(), before);
+    expectStockFile("models", "fordtco00.4ds");
+    EXPECT_FALSE(game.exists("models_backup_folder"));
+    EXPECT_EQ(form->carList_.size(), 2u);
+    // The page keeps its input, the backup still ticked.
+    EXPECT_FALSE(form->chosenModelPath_.empty());
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnrecordableSwapTest,
+    testing::Values(UnwritableRecording{"ReadOnlyCarList", "tolvane/cars/carlist.sav", false, false},
+                    UnwritableRecording{"ReadOnlyMapsListOfTheStockCar", "tolvane/cars/1.txt", false, false},
+                    UnwritableRecording{"ReadOnlyMapsListOfASelectedStockCar", "tolvane/cars/5.txt", false, true},
+                    UnwritableRecording{"CarListFolderOnAWriteProtectedDisk", "tolvane/cars/carlist.sav", true, false}),
+    [](const testing::TestParamInfo<UnwritableRecording>& info) { return std::string(info.param.name); });
+
+TEST_F(SwapEngineTest, ACarListOnAFullDiskIsToldAfterTheCopiesAndATryWithRoomRecordsTheCarKeepingTheStockBackup)
+{
+    game.addStockCar(1);
+    const SmallDisk cars(game.path() + "tolvane/cars", 64 * 1024);
+    if (!cars.whyNotMounted().empty())
+        GTEST_SKIP() << cars.whyNotMounted();
+    writeTwoCars(game);
+    const CarList twoCars = carListFile();
+    cars.fill();
+    start();
+    prepareSwapOnto(1);
+    form->CheckBox1->setChecked(true);
+    // The maps list file, written before the name is asked, does not fit.
+    dialogs->expect(BoxKind::Information).expect(BoxKind::Error);
+    form->Button7->click();
+
+    ASSERT_EQ(dialogs->shown().size(), 4u);  // after the two open dialogs
+    EXPECT_EQ(dialogs->shown()[2].text, form->slot(TextSlot::SwapDoneMessage));
+    EXPECT_EQ(dialogs->shown()[3].text, form->slot(TextSlot::NotRecordedMessage) + "\nCannot create file \"" +
+                                            QString::fromStdString(game.path()) + "tolvane/cars/1.txt\"");
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
+    expectStockFile("models_backup_folder", "fordtco00.4ds");
+    EXPECT_EQ(carListFile(), twoCars);
+    EXPECT_FALSE(game.exists("tolvane/cars/1.txt"));
+    EXPECT_FALSE(form->chosenModelPath_.empty());  // the page keeps its input for another try
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+
+    cars.makeRoom();
+    dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
+    form->Button7->click();
+
+    expectStockFile("models_backup_folder", "fordtco00.4ds");
+    expectStockFile("models_backup_folder", "fordtco10.4ds");
+    CarList threeCars = twoCars;
+    threeCars.push_back({"Speedster", {label(1).toStdString(), "1"}, 0});
+    EXPECT_EQ(carListFile(), threeCars);
+    EXPECT_EQ(game.readFile("tolvane/cars/1.txt"), "paint.bmp\r\n");
+    EXPECT_TRUE(form->chosenModelPath_.empty());
+}
+
+TEST_F(SwapEngineTest, ASecondSwapOntoTheSameStockCarKeepsTheStockCarsBackupAndTheTablesBackup)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    start();
+    for (const char* name : {"First", "Second"}) {
+        prepareSwapOnto(1);
+        chooseTablesFileAndBothBackups();
+        dialogs->expect(BoxKind::Information).expectInput(QString(name));
+        form->Button7->click();
+    }
+
+    expectStockFile("models_backup_folder", "fordtco00.4ds");
+    expectStockFile("models_backup_folder", "fordtco10.4ds");
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+    EXPECT_EQ(form->carList_.at(0).caption, "Second");
 }
 
 }  // namespace

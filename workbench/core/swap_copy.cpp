@@ -3,7 +3,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
-#include "cardata/game_file_backup.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +14,10 @@ using stockcars::StockCarEntry;
 
 class SwapCopier {
 public:
-    explicit SwapCopier(const std::string& gameFolder) : gameFolder_(gameFolder) {}
+    SwapCopier(const std::string& gameFolder, cardata::ReplacedGameFiles& replaced)
+        : gameFolder_(gameFolder), replaced_(replaced)
+    {
+    }
 
     // Copies a chosen file over folder\name; nothing to do when none was chosen or the stock
     // car has no file of that name. True when the file is in place.
@@ -23,7 +25,7 @@ public:
     {
         if (source.empty() || name.empty())
             return false;
-        if (placeFile(source, gamePath(folder, name)))
+        if (placeFile(source, gamePath(folder, name), replaced_))
             return true;
         if (std::find(failed_.begin(), failed_.end(), source) == failed_.end())
             failed_.push_back(source);
@@ -33,7 +35,7 @@ public:
     // Keeps a game file as another one; throws cardata::BackupError when it cannot.
     void backUp(const std::string& from, const std::string& to) const
     {
-        cardata::backUpGameFile(gameFolder_ + from, gameFolder_ + to);
+        replaced_.backUp(gameFolder_ + from, gameFolder_ + to);
     }
 
     void createFolder(const std::string& folder) const { cardata::createFolderIfMissing(gameFolder_ + folder); }
@@ -47,20 +49,26 @@ private:
     }
 
     const std::string& gameFolder_;
+    cardata::ReplacedGameFiles& replaced_;
     std::vector<std::string> failed_;
 };
 
 }  // namespace
 
-bool placeFile(const std::string& source, const std::string& target)
+bool placeFile(const std::string& source, const std::string& target, cardata::ReplacedGameFiles& replaced)
 {
+    if (platform::copyFile(source, target)) {
+        replaced.add(target);
+        return true;
+    }
     // A file chosen where it belongs (a maps file of the game's own "maps") is in place already.
-    return platform::copyFile(source, target) || platform::isSameFile(source, target);
+    return platform::isSameFile(source, target);
 }
 
-SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets)
+SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets,
+                             cardata::ReplacedGameFiles& replaced)
 {
-    SwapCopier copier(gameFolder);
+    SwapCopier copier(gameFolder, replaced);
     // Every backup comes first, so that one that fails leaves every game file as it was.
     if (targets.modelsToBackUp) {
         copier.createFolder("models_backup_folder");

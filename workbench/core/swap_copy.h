@@ -1,5 +1,6 @@
 #pragma once
 // The file copies of one swap: the chosen files over the game files of the replaced stock cars.
+#include "cardata/game_file_backup.h"
 #include "cardata/stock_car_catalogue.h"
 
 #include <array>
@@ -39,8 +40,9 @@ struct SwapCopyResult {
     std::vector<bool> modelPlaced = {};
 };
 
-// Copies source over target; true when target then holds source, also when it is source itself.
-bool placeFile(const std::string& source, const std::string& target);
+// Copies source over the game file target, noting it among the replaced files when it copied;
+// true when target then holds source, also when it is source itself.
+bool placeFile(const std::string& source, const std::string& target, cardata::ReplacedGameFiles& replaced);
 
 // Copies, overwriting, in this order: the backups of the model files and of the tables file (when
 // a tables file is chosen); each maps file into "maps" under its own file name; the model; the
@@ -48,9 +50,11 @@ bool placeFile(const std::string& source, const std::string& target);
 // are copied, "models_backup_folder", "tables" and "sounds" when a copy needs them; a folder that
 // cannot be created throws platform::InOutError, and what was copied before stays.
 // A backup of a game file that exists and cannot be made throws cardata::BackupError before any
-// game file is overwritten; a game file that the stock car has not got needs no backup.
+// game file is overwritten; a game file that the stock car has not got needs no backup, nor one
+// that replaced holds. Every game file copied over is added to replaced.
 // A chosen file that is its target already counts as copied. A file of a kind that the stock car
 // has not got is not copied, and that is no failure.
-SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets);
+SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets,
+                             cardata::ReplacedGameFiles& replaced);
 
 }  // namespace workbench

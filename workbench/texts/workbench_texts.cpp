@@ -643,6 +643,21 @@ constexpr Row kRows[] = {
       "změny:",
       "Ce fichier n'a pas pu être sauvegardé. La voiture n'a pas été intégrée, les fichiers du "
       "jeu sont inchangés :"}},
+    {TextSlot::NotRecordableMessage,
+     {"Die Autoliste kann das Auto nicht aufnehmen, da diese Datei nicht geschrieben werden "
+      "kann. Das Auto wurde nicht eingebunden, die Dateien des Spiels sind unverändert:",
+      "The car list cannot record the car, as this file cannot be written. The car was not "
+      "changed, the files of the game are as they were:",
+      "Seznam aut nemůže auto zaznamenat, protože tento soubor nelze zapsat. Auto nebylo "
+      "vloženo, soubory hry zůstaly beze změny:",
+      "La liste des voitures ne peut pas enregistrer la voiture, car ce fichier ne peut pas être "
+      "écrit. La voiture n'a pas été intégrée, les fichiers du jeu sont inchangés :"}},
+    {TextSlot::NotRecordedMessage,
+     {"Das Auto wurde eingebunden, konnte aber nicht in die Autoliste eingetragen werden:",
+      "The car has been changed, but it could not be recorded in the car list:",
+      "Auto bylo vloženo do hry, ale nepodařilo se ho zapsat do seznamu aut:",
+      "La voiture a été intégrée au jeu, mais n'a pas pu être inscrite dans la liste des "
+      "voitures :"}},
 
     // Setup package builds that cannot start
     {TextSlot::NoSevenZipFolderMessage,

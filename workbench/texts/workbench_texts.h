@@ -159,6 +159,8 @@ enum class TextSlot {
     NoStockCarReplacedMessage,   // after a swap onto header rows only
     UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
     BackupFailedMessage,         // stops a swap before it overwrites a file; the game file follows
+    NotRecordableMessage,        // stops a swap before it copies; the file it cannot record in follows
+    NotRecordedMessage,          // after a swap whose car went in but could not be recorded; the error follows
     NoSevenZipFolderMessage,     // refuses a build while no 7-Zip folder is in use
     SevenZipFolderMissingMessage,  // refuses a build; the 7-Zip folder follows
     NoSelfExtractorMessage,        // refuses a build; the 7-Zip folder follows

@@ -3,16 +3,13 @@
 
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/small_disk.h"
 #include "cardata/game_file_backup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -31,10 +28,12 @@ namespace fs = std::filesystem;
 
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
+// The copies that failed in a swap, the first of its run.
 std::vector<std::string> failedCopies(const std::string& gameFolder, const SwapSources& sources,
                                       const SwapTargets& targets)
 {
-    return copySwapFiles(gameFolder, sources, targets).failedSources;
+    cardata::ReplacedGameFiles replaced;
+    return copySwapFiles(gameFolder, sources, targets, replaced).failedSources;
 }
 
 class SwapCopyTest : public testing::Test {
@@ -51,6 +50,7 @@ protected:
 
     GameFolder game;
     testing_support::TempFolder sources;
+    cardata::ReplacedGameFiles replaced;  // by the swaps of the test's run
 };
 
 TEST_F(SwapCopyTest, OneStockCarGetsTheModelAsBothModelFilesAndTheMapsFilesGoIntoMaps)
@@ -218,7 +218,7 @@ TEST_P(ModelPlacedTest, TellsForEachStockCarWhetherItsModelFile1HoldsTheModel)
         GetParam().modelChosenExists ? chosen("new.4ds", "new model") : sources.path() + "gone.4ds";
 
     const auto result = copySwapFiles(game.path(), {.model = model},
-                                      {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(88)}});
+                                      {.stockCars = {catalogueRow(1), catalogueRow(180), catalogueRow(88)}}, replaced);
 
     EXPECT_EQ(result.modelPlaced, GetParam().modelPlaced);
 }
@@ -235,7 +235,7 @@ TEST_F(SwapCopyTest, AFolderThatCannotBeCreatedEndsTheCopyAfterTheMapsFiles)
 {
     game.writeFile("models", "a file where the folder belongs");
     const SwapSources files{.model = chosen("new.4ds", "new model"), .mapsFiles = {chosen("paint.bmp", "paint")}};
-    EXPECT_THROW(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}), platform::InOutError);
+    EXPECT_THROW(copySwapFiles(game.path(), files, {.stockCars = {catalogueRow(1)}}, replaced), platform::InOutError);
     EXPECT_EQ(game.readFile("maps/paint.bmp"), "paint");
 }
 
@@ -274,7 +274,7 @@ TEST_P(FailedBackupTest, StopsTheSwapBeforeAnyGameFileIsOverwrittenNamingTheFile
     const auto before = gameFiles();
 
     try {
-        copySwapFiles(game.path(), files, targets);
+        copySwapFiles(game.path(), files, targets, replaced);
         ADD_FAILURE() << "no BackupError";
     } catch (const cardata::BackupError& error) {
         EXPECT_EQ(error.file(), game.path() + GetParam().keptFile);
@@ -303,36 +303,48 @@ TEST_F(SwapCopyTest, AGameFileThatIsNotThereNeedsNoBackup)
     EXPECT_THAT(game.namesIn("tables"), ElementsAre("vehicles.bin"));
 }
 
+TEST_F(SwapCopyTest, ABackupTakesNoGameFileThatASwapOfThisRunPutInPlace)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    const SwapTargets targets{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1), .backUpTables = true};
+    const auto swapIn = [&](const std::string& car, cardata::ReplacedGameFiles& run) {
+        const SwapSources files{.model = chosen(car + ".4ds", car), .tablesFile = chosen(car + ".bin", car + " table")};
+        EXPECT_THAT(copySwapFiles(game.path(), files, targets, run).failedSources, IsEmpty());
+    };
+
+    swapIn("first", replaced);
+    swapIn("second", replaced);  // as a swap tried again after its recording failed
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "second");
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco10.4ds"), GameFolder::stockContent("fordtco10.4ds"));
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+
+    // A later run of the program knows the files only as the game's.
+    cardata::ReplacedGameFiles laterRun;
+    swapIn("third", laterRun);
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), "second");
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "second table");
+}
+
 // A game folder on a small disk of its own, with room for the new model but not for a backup of
 // the stock car's large model files.
 class FullDiskSwapCopyTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        fs::create_directory(gameFolder());
-        if (::mount("tmpfs", gameFolder().c_str(), "tmpfs", 0, "size=64k") != 0) {
-            GTEST_SKIP() << "no tmpfs can be mounted here to fill: " << std::strerror(errno);
-        }
-        mounted_ = true;
+        if (!gameDisk.whyNotMounted().empty())
+            GTEST_SKIP() << gameDisk.whyNotMounted();
         for (const char* model : {"fordtco00.4ds", "fordtco10.4ds"})
             disk.writeFile("game/models/" + std::string(model), std::string(24 * 1024, 'S'));
         fs::create_directory(gameFolder() + "maps");
         disk.writeFile("model/new.4ds", "new model");
     }
 
-    void TearDown() override
-    {
-        if (mounted_) {
-            EXPECT_EQ(::umount(gameFolder().c_str()), 0) << std::strerror(errno);
-        }
-    }
-
     std::string gameFolder() const { return disk.path() + "game/"; }
 
     testing_support::TempFolder disk;
-
-private:
-    bool mounted_ = false;
+    testing_support::SmallDisk gameDisk{gameFolder(), 64 * 1024};
 };
 
 TEST_F(FullDiskSwapCopyTest, ABackupThatDoesNotFitStopsTheSwapAndLeavesNoPartOfIt)
@@ -340,9 +352,10 @@ TEST_F(FullDiskSwapCopyTest, ABackupThatDoesNotFitStopsTheSwapAndLeavesNoPartOfI
     const SwapSources files{.model = disk.path() + "model/new.4ds"};
     const auto before = disk.entries();
 
-    EXPECT_THROW(
-        copySwapFiles(gameFolder(), files, {.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)}),
-        cardata::BackupError);
+    cardata::ReplacedGameFiles replaced;
+    EXPECT_THROW(copySwapFiles(gameFolder(), files, {.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)},
+                               replaced),
+                 cardata::BackupError);
     auto after = disk.entries();
     EXPECT_EQ(after.erase("game/models_backup_folder/"), 1u);
     EXPECT_EQ(after, before);
