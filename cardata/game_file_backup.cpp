@@ -17,10 +17,16 @@ bool ReplacedGameFiles::contains(const std::string& gameFile) const
     return hostPaths_.contains(platform::hostPath(gameFile));
 }
 
-void ReplacedGameFiles::backUp(const std::string& gameFile, const std::string& backup) const
+BackupOutcome ReplacedGameFiles::backUp(const std::string& gameFile, const std::string& backup,
+                                        const std::string& incoming) const
 {
-    if (platform::fileExists(gameFile) && !contains(gameFile) && !platform::copyFile(gameFile, backup))
+    if (!platform::fileExists(gameFile))
+        return BackupOutcome::NothingToKeep;
+    if (contains(gameFile) || (!incoming.empty() && platform::haveSameContents(gameFile, incoming)))
+        return BackupOutcome::CarsOwn;
+    if (!platform::copyFile(gameFile, backup))
         throw BackupError(platform::displayPath(gameFile));
+    return BackupOutcome::Kept;
 }
 
 }  // namespace cardata

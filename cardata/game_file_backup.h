@@ -19,6 +19,13 @@ private:
     std::string file_;
 };
 
+// What a backup did with a game file.
+enum class BackupOutcome {
+    Kept,           // copied to the backup
+    NothingToKeep,  // the stock car has no such file
+    CarsOwn,        // a car's file, not the game's: the earlier backup stays
+};
+
 // The game files that this run of the program put a car's file over. They no longer hold the
 // game's own files, so no backup takes them: a swap or install tried again after a failure keeps
 // the backup of the stock car's files.
@@ -30,11 +37,14 @@ public:
     // Under whatever case of its name the game file is given.
     bool contains(const std::string& gameFile) const;
 
-    // Copies the game file to backup, overwriting an earlier backup. A game file that does not
-    // exist leaves nothing to keep (a stock car need not have every kind of file), and one of these
-    // is not the game's own: neither is backed up. Throws BackupError when the file exists and the
-    // copy fails (a read-only backup of that name, a full disk).
-    void backUp(const std::string& gameFile, const std::string& backup) const;
+    // Copies the game file to backup, overwriting an earlier backup, before incoming (the car's
+    // file of that kind, empty for none) goes over it. A game file that does not exist leaves
+    // nothing to keep (a stock car need not have every kind of file). One of these, or one that
+    // holds incoming's bytes already, as after a swap or install of an earlier run, is a car's own:
+    // keeping it would keep nothing and lose the stock file of the earlier backup. Throws
+    // BackupError when the file exists and the copy fails (a read-only backup of that name, a full
+    // disk).
+    BackupOutcome backUp(const std::string& gameFile, const std::string& backup, const std::string& incoming) const;
 
 private:
     std::set<std::string> hostPaths_;

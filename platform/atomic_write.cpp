@@ -7,6 +7,7 @@
 #include "platform/unique_fd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -52,7 +53,7 @@ FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
 {
     const std::optional<Replaced> writable = replacedWritable(path);
     if (!writable)
-        throw FileCreateError(displayPath(path));
+        throw FileCreateError(displayPath(path), kErrorAccessDenied);
     const auto& [target, old, replacing] = *writable;
     ReplacementFile file(target);
     // The new file keeps the permission bits that the user gave the old one.
@@ -62,7 +63,7 @@ FileStamp replaceFileContents(const std::string& path, const std::string& bytes)
     struct stat written;
     if (!file.ok() || !permissionsKept || !file.write(bytes) || ::fstat(file.descriptor(), &written) != 0 ||
         !file.commit())
-        throw FileCreateError(displayPath(path));
+        throw FileCreateError(displayPath(path), windowsErrorCodeFor(errno));  // of the step that failed
     return stampOf(written);
 }
 
@@ -76,7 +77,7 @@ bool isReplaceable(const std::string& path)
 void confirmReplaceable(const std::string& path)
 {
     if (!isReplaceable(path))
-        throw FileCreateError(displayPath(path));
+        throw FileCreateError(displayPath(path), kErrorAccessDenied);
 }
 
 namespace {

@@ -9,7 +9,10 @@ InOutError::InOutError(int windowsErrorCode)
 {
 }
 
-FileCreateError::FileCreateError(const std::string& path) : Error("Cannot create file \"" + path + "\""), path_(path) {}
+FileCreateError::FileCreateError(const std::string& path, int windowsErrorCode)
+    : Error("Cannot create file \"" + path + "\""), path_(path), code_(windowsErrorCode)
+{
+}
 
 FileOpenError::FileOpenError(const std::string& path) : Error("Cannot open file \"" + path + "\"") {}
 
@@ -29,10 +32,10 @@ int windowsErrorCodeFor(int posixErrno)
     case EACCES:
     case EPERM:
     case EROFS:
-        return 5;  // ERROR_ACCESS_DENIED
+        return kErrorAccessDenied;
     case ENOSPC:
     case EDQUOT:
-        return 112;  // ERROR_DISK_FULL
+        return kErrorDiskFull;
     case EEXIST:
         return 183;  // ERROR_ALREADY_EXISTS
     case ENAMETOOLONG:

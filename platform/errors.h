@@ -21,14 +21,17 @@ private:
     int code_;
 };
 
-// "Cannot create file "<path>"".
+// "Cannot create file "<path>"", with the Windows error number of the cause, which the message
+// does not show.
 class FileCreateError : public Error {
 public:
-    explicit FileCreateError(const std::string& path);
+    FileCreateError(const std::string& path, int windowsErrorCode);
     const std::string& path() const { return path_; }
+    int code() const { return code_; }
 
 private:
     std::string path_;
+    int code_;
 };
 
 // "Cannot open file "<path>"".
@@ -48,6 +51,11 @@ class ListIndexError : public Error {
 public:
     explicit ListIndexError(long long index);
 };
+
+// The Windows error numbers of the causes that a person is told in words: a write over a
+// read-only file or a folder, or into a folder this user may not write in; no room on the disk.
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorDiskFull = 112;
 
 // The Windows error number that stands for a POSIX errno value in an InOutError.
 int windowsErrorCodeFor(int posixErrno);

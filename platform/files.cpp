@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -145,6 +146,33 @@ bool joinFiles(const std::vector<std::string>& sources, const std::string& targe
 bool isSameFile(const std::string& first, const std::string& second)
 {
     return isSameHostFile(hostPath(first), hostPath(second));
+}
+
+bool haveSameContents(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo, secondInfo;
+    const UniqueFd firstFile = openPlainFile(hostPath(first), firstInfo);
+    const UniqueFd secondFile = openPlainFile(hostPath(second), secondInfo);
+    if (!firstFile || !secondFile || firstInfo.st_size != secondInfo.st_size)
+        return false;
+    constexpr std::size_t kChunk = 1 << 16;
+    const auto firstChunk = std::make_unique<char[]>(kChunk);
+    const auto secondChunk = std::make_unique<char[]>(kChunk);
+    for (;;) {
+        const std::size_t count = readPlainFile(firstFile, firstChunk.get(), kChunk, first);
+        // Read to the same length, as a read may return fewer bytes than asked.
+        std::size_t matched = 0;
+        while (matched < count) {
+            const std::size_t more = readPlainFile(secondFile, secondChunk.get() + matched, count - matched, second);
+            if (more == 0)
+                return false;  // shorter than its size said: written meanwhile
+            matched += more;
+        }
+        if (count == 0)
+            return readPlainFile(secondFile, secondChunk.get(), 1, second) == 0;
+        if (std::memcmp(firstChunk.get(), secondChunk.get(), count) != 0)
+            return false;
+    }
 }
 
 bool deleteFile(const std::string& path)

@@ -20,6 +20,10 @@ bool copyFile(const std::string& source, const std::string& target);
 // Whether both paths name the same existing file, under any names.
 bool isSameFile(const std::string& first, const std::string& second);
 
+// Whether both paths name plain files that hold the same bytes; false where either cannot be
+// opened. Throws FileOpenError when a file fails while it is being read.
+bool haveSameContents(const std::string& first, const std::string& second);
+
 // Joins the sources byte for byte, in their order, into a file that replaces target, written
 // as copyFile writes; the target takes the permission bits of the first source, so a program
 // joined from an executable module stays executable, and the target of one source alone keeps

@@ -59,10 +59,10 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (guarded([this] { FormClose(); }))
-        event->accept();
-    else
-        event->ignore();
+    // Every change was written when it was made: a window whose last write fails closes all the
+    // same, or a game folder that cannot be written would keep it open for good.
+    guarded([this] { FormClose(); });
+    event->accept();
 }
 
 void TForm1::bindClick(QAbstractButton* button, void (TForm1::*handler)())

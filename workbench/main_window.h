@@ -9,6 +9,7 @@
 #include "cardata/game_file_backup.h"
 #include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_catalogue.h"
+#include "platform/errors.h"
 #include "workbench/texts/workbench_texts.h"
 
 #include <QWidget>
@@ -158,6 +159,9 @@ private:
     void showPanelAmong(QFrame* panel, std::initializer_list<QFrame*> panels);
     void setHelpBoxHeights(int boxHeight, int memoHeight);
     void showPageWithHelpBox(QFrame* panel);
+    // The box text of a close whose car list write failed: the file that could not be written and
+    // why, in the window's language.
+    QString carListNotSavedOnCloseText(const platform::Error& failed) const;
     void writeCaptions(texts::Language language);
     void fillStockCarLists(texts::Language language);
     std::array<QRadioButton*, languages::kLanguageCount> languageButtons() const;

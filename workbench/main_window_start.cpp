@@ -2,6 +2,7 @@
 #include "workbench/main_window.h"
 
 #include "workbench/core/game_paths.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -16,6 +17,9 @@
 #include <QSignalBlocker>
 
 namespace workbench {
+
+using texts::TextSlot;
+
 namespace {
 
 // What the page bar adds to the help box's base heights on pages without the extended settings.
@@ -134,8 +138,31 @@ void TForm1::Button69Click()
 
 void TForm1::FormClose()
 {
-    cardata::createCarListFolders(gameFolder_);
-    SaveListView();
+    try {
+        cardata::createCarListFolders(gameFolder_);
+        SaveListView();
+    } catch (const platform::Error& failed) {
+        dialogs_->showError(carListNotSavedOnCloseText(failed));
+    }
+}
+
+QString TForm1::carListNotSavedOnCloseText(const platform::Error& failed) const
+{
+    const auto* fileNotWritten = dynamic_cast<const platform::FileCreateError*>(&failed);
+    const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed);
+    // A car list folder that cannot be made keeps the car list file from being written.
+    const std::string file = fileNotWritten ? fileNotWritten->path() : platform::displayPath(carListFile_.path());
+    const std::optional<int> cause = fileNotWritten ? std::optional(fileNotWritten->code())
+                                     : folderNotMade ? std::optional(folderNotMade->code())
+                                                     : std::nullopt;
+    QString reason = QString::fromUtf8(failed.what());
+    if (cause == platform::kErrorAccessDenied)
+        reason = slot(TextSlot::WriteNotAllowedReason);
+    else if (cause == platform::kErrorDiskFull)
+        reason = slot(TextSlot::DiskFullReason);
+    else if (cause)
+        reason = QString::fromUtf8(platform::InOutError(*cause).what());
+    return slot(TextSlot::CarListNotSavedOnCloseMessage) + u'\n' + QString::fromStdString(file) + u'\n' + reason;
 }
 
 }  // namespace workbench

@@ -117,7 +117,14 @@ std::vector<int> TForm1::CopyCarFiles()
         report << slot(TextSlot::CopyFailedMessage);
     for (const std::string& source : copied.failedSources)
         report << QString::fromStdString(platform::displayPath(source));
-    dialogs_->showInformation(report.isEmpty() ? slot(TextSlot::SwapDoneMessage) : report.join(u'\n'));
+    if (report.isEmpty())
+        report << slot(TextSlot::SwapDoneMessage);
+    // A backup asked for that kept nothing new is no failure, but the user expected one.
+    if (!copied.carsOwnNotBackedUp.empty())
+        report << slot(TextSlot::CarsOwnNotBackedUpMessage);
+    for (const std::string& gameFile : copied.carsOwnNotBackedUp)
+        report << QString::fromStdString(gameFile);
+    dialogs_->showInformation(report.join(u'\n'));
 
     std::vector<int> modelPlacedRows;
     for (std::size_t target = 0; target < targetRows.size(); ++target)

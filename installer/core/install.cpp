@@ -40,12 +40,13 @@ public:
             notInstalled_.push_back(source);
     }
 
-    // Keeps the game's folder\name in the backup folder; a stock car need not have the file, and
-    // one that an install of this run replaced is no longer the game's own.
-    void backUp(const std::string& folder, const std::string& name) const
+    // Keeps the game's folder\name in the backup folder before the package file incoming goes
+    // over it; a stock car need not have the file, and one that holds a car's file already (put
+    // there by an install of this run, or with incoming's bytes) is no longer the game's own.
+    void backUp(const std::string& folder, const std::string& name, const std::string& incoming) const
     {
         if (!name.empty())
-            replaced_.backUp(game(folder + "\\" + name), game(std::string(kBackupFolder) + "\\" + name));
+            replaced_.backUp(game(folder + "\\" + name), game(std::string(kBackupFolder) + "\\" + name), incoming);
     }
 
     std::vector<std::string> notInstalled() && { return std::move(notInstalled_); }
@@ -73,14 +74,18 @@ void backUpGameFiles(const InstallChoices& choices, const StockCarEntry& chosenC
     if (!choices.backUpModels && !choices.backUpSounds && !choices.backUpTables)
         return;
     copier.make(kBackupFolder);
-    if (choices.backUpModels)
-        for (const std::string* model : {&chosenCar.modelFile1, &chosenCar.modelFile2, &chosenCar.damageModel})
-            copier.backUp("models", *model);
-    if (choices.backUpSounds)
-        for (const std::string& sound : stockcars::soundFiles(soundsCar))
-            copier.backUp("sounds", sound);
+    if (choices.backUpModels) {
+        copier.backUp("models", chosenCar.modelFile1, choices.sourceModel);
+        copier.backUp("models", chosenCar.modelFile2, choices.sourceModel);
+        copier.backUp("models", chosenCar.damageModel, choices.damageModelSource);
+    }
+    if (choices.backUpSounds) {
+        const auto sounds = stockcars::soundFiles(soundsCar);
+        for (std::size_t sound = 0; sound < sounds.size(); ++sound)
+            copier.backUp("sounds", sounds[sound], copier.package(std::string("sounds\\") + kPackageSounds[sound]));
+    }
     if (choices.backUpTables)
-        copier.backUp("tables", "vehicles.bin");
+        copier.backUp("tables", "vehicles.bin", copier.package(kTablesFile));
 }
 
 void copyModelFiles(const InstallChoices& choices, const StockCarEntry& car, CarFileCopier& copier)

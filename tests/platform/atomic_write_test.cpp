@@ -43,10 +43,11 @@ TEST(ReplaceFileContents, ThrowsFileCreateErrorNamingThePathWithSlashesAndLeaves
     struct Case {
         std::string path;
         std::string shown;
+        int cause;
     };
     const std::vector<Case> cases = {
-        {"tolvane\\setupfiles\\setup.ini", "tolvane/setupfiles/setup.ini"},  // no such folder
-        {"tolvane\\cars", "tolvane/cars"},                                      // a folder
+        {"tolvane\\setupfiles\\setup.ini", "tolvane/setupfiles/setup.ini", 3},  // no such folder
+        {"tolvane\\cars", "tolvane/cars", kErrorAccessDenied},                   // a folder
     };
     for (const Case& c : cases) {
         try {
@@ -54,6 +55,7 @@ TEST(ReplaceFileContents, ThrowsFileCreateErrorNamingThePathWithSlashesAndLeaves
             ADD_FAILURE() << c.path << " was written";
         } catch (const FileCreateError& error) {
             EXPECT_EQ(error.what(), "Cannot create file \"" + game.path() + c.shown + "\"");
+            EXPECT_EQ(error.code(), c.cause) << c.path;
         }
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator(game.path()), fs::recursive_directory_iterator()), 2)
             << c.path;
@@ -94,6 +96,7 @@ TEST(ReplaceFileContents, RefusesAReadOnlyFileAndLeavesIt)
         ADD_FAILURE() << "a read-only file was written over";
     } catch (const FileCreateError& error) {
         EXPECT_EQ(error.what(), "Cannot create file \"" + game.path() + "carlist.sav\"");
+        EXPECT_EQ(error.code(), kErrorAccessDenied);
     }
     EXPECT_EQ(game.readFile("carlist.sav"), "old");
 }
@@ -138,13 +141,24 @@ TEST(IsReplaceable, IsNotOnADiskMountedReadOnlyAndIsOnAFullOneWhoseWriteThenFail
     game.writeFile("cars/carlist.sav", "LVF");
     const std::string carList = game.path() + "cars\\carlist.sav";
 
+    // The cause of a write that failed.
+    const auto causeOfWriting = [&] {
+        try {
+            replaceFileContents(carList, std::string(8192, 'x'));
+        } catch (const FileCreateError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+
     cars.fill();
     EXPECT_TRUE(isReplaceable(carList));  // the room for the bytes is not known before they are written
-    EXPECT_THROW(replaceFileContents(carList, std::string(8192, 'x')), FileCreateError);
+    EXPECT_EQ(causeOfWriting(), kErrorDiskFull);
 
     cars.makeRoom();
     cars.makeReadOnly();
     EXPECT_FALSE(isReplaceable(carList));
+    EXPECT_EQ(causeOfWriting(), kErrorAccessDenied);
     EXPECT_EQ(game.readFile("cars/carlist.sav"), "LVF");
 }
 

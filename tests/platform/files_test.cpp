@@ -198,6 +198,28 @@ TEST(IsSameFile, HoldsForOneFileUnderAnyOfItsNamesOnly)
     EXPECT_FALSE(isSameFile(game.path() + "maps/gone.bmp", game.path() + "maps\\gone.bmp"));
 }
 
+TEST(HaveSameContents, HoldsForPlainFilesWithTheSameBytesOnly)
+{
+    TempFolder game;
+    // Longer than one chunk of the comparison, differing only in its last byte.
+    const std::string model(200'000, 'm');
+    game.writeFile("models/car.4ds", model);
+    game.writeFile("chosen/car.4ds", model);
+    game.writeFile("chosen/other.4ds", model.substr(1) + "x");
+    game.writeFile("chosen/shorter.4ds", model.substr(1));
+    fs::create_directory(game.path() + "chosen/folder.4ds");
+    struct Case {
+        const char* chosen;
+        bool same;
+    };
+    for (const auto& [chosen, same] : {Case{"chosen/car.4ds", true}, Case{"CHOSEN\\Car.4DS", true},
+                                       Case{"chosen/other.4ds", false}, Case{"chosen/shorter.4ds", false},
+                                       Case{"chosen/missing.4ds", false}, Case{"chosen/folder.4ds", false}}) {
+        EXPECT_EQ(haveSameContents(game.path() + "models/car.4ds", game.path() + chosen), same) << chosen;
+        EXPECT_EQ(haveSameContents(game.path() + chosen, game.path() + "models/car.4ds"), same) << chosen;
+    }
+}
+
 TEST(DeleteFile, DeletesOnlyAPlainFile)
 {
     TempFolder game;

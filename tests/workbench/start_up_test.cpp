@@ -1,7 +1,9 @@
 // Start-up, the page bar, the settings file and the close of the workbench window.
 #include "platform/ini_file.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/small_disk.h"
 #include "tests/workbench/workbench_fixture.h"
+#include "cardata/car_list_file.h"
 #include "cardata/stock_car_lists.h"
 
 #include <QComboBox>
@@ -10,10 +12,14 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 
 namespace {
 
 using testing_support::BoxKind;
+using testing_support::SmallDisk;
+using texts::TextSlot;
 using testing_support::WorkbenchTest;
 
 const std::string kEmptyCarList("LVF\0\0", 5);
@@ -225,15 +231,103 @@ TEST_F(StartUpTest, PageBarShowsOnePageAndTheHelpBoxDoesNotGrow)
         EXPECT_FALSE(panel->isVisibleTo(form.get()));
 }
 
-TEST_F(StartUpTest, ACloseThatCannotWriteTheCarListKeepsTheWindowOpen)
+// The ways a player's game folder keeps the close from writing the car list.
+enum class Unwritable { WorkingFolderIsAFile, WriteProtectedDisk, ReadOnlyCarList, FullDisk };
+
+struct UnwritableCloseCase {
+    const char* name;
+    Unwritable way;
+    const char* file;                        // below the game folder: the one the box names
+    std::optional<TextSlot> reason;          // the words of the cause, or
+    const char* reasonOfNoWords = nullptr;   // the error number's text where there are none
+};
+
+void PrintTo(const UnwritableCloseCase& c, std::ostream* out)
 {
-    start();
-    game.removeWorkingFolder();
-    game.writeFile("tolvane", "a file where the working folder belongs");
-    dialogs->expect(BoxKind::Error);
-    form->show();
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
+    *out << c.name;
 }
+
+class UnwritableCloseTest : public StartUpTest, public testing::WithParamInterface<UnwritableCloseCase> {
+protected:
+    // Two cars labelled in German, which the English window writes back relabelled.
+    void writeTwoGermanCars() const
+    {
+        const std::vector<std::string>& labels = stockcars::stockCarList(stockcars::Language::German);
+        game.writeFile("tolvane/cars/carlist.sav",
+                       carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0}, {"Coupe", {labels[2], "2"}, 0}}));
+    }
+
+    void saveFrench() const { game.writeFile("tolvane/tolvane.ini", "[language]\r\nlang=fr\r\n"); }
+
+    std::optional<SmallDisk> disk;
+};
+
+TEST_P(UnwritableCloseTest, TellsWhichFileAndWhyInTheWindowsLanguageAndCloses)
+{
+    const UnwritableCloseCase& c = GetParam();
+    switch (c.way) {
+    case Unwritable::WorkingFolderIsAFile:  // so no settings either
+        game.removeWorkingFolder();
+        game.writeFile("tolvane", "a file where the working folder belongs");
+        break;
+    case Unwritable::WriteProtectedDisk:
+        disk.emplace(game.path() + "tolvane", 64 * 1024);
+        if (disk->whyNotMounted().empty()) {
+            saveFrench();
+            disk->makeReadOnly();
+        }
+        break;
+    case Unwritable::ReadOnlyCarList:
+        saveFrench();
+        writeTwoGermanCars();
+        std::filesystem::permissions(game.path() + "tolvane/cars/carlist.sav", std::filesystem::perms::owner_read);
+        break;
+    case Unwritable::FullDisk:
+        saveFrench();
+        disk.emplace(game.path() + "tolvane/cars", 64 * 1024);
+        if (disk->whyNotMounted().empty()) {
+            writeTwoGermanCars();
+            disk->fill();
+        }
+        break;
+    }
+    if (disk && !disk->whyNotMounted().empty())
+        GTEST_SKIP() << disk->whyNotMounted();
+    const bool startWritesBack = c.way == Unwritable::ReadOnlyCarList || c.way == Unwritable::FullDisk;
+    if (startWritesBack)
+        dialogs->expect(BoxKind::Error);  // the relabelled rows cannot be written back at start either
+    start();
+    const std::string carListBefore =
+        game.exists("tolvane/cars/carlist.sav") ? game.readFile("tolvane/cars/carlist.sav") : "";
+    form->show();
+
+    dialogs->expect(BoxKind::Error);
+    EXPECT_TRUE(form->close());
+
+    EXPECT_FALSE(form->isVisible());
+    // Without settings the window is English; the others saved French.
+    const auto language =
+        c.way == Unwritable::WorkingFolderIsAFile ? texts::Language::English : texts::Language::French;
+    const auto text = [&](TextSlot slot) { return QString::fromStdString(texts::slotText(language, slot)); };
+    const QString reason = c.reason ? text(*c.reason) : QString::fromUtf8(c.reasonOfNoWords);
+    EXPECT_EQ(dialogs->shown().back().text, text(TextSlot::CarListNotSavedOnCloseMessage) + "\n" +
+                                                QString::fromStdString(game.path() + c.file) + "\n" + reason);
+    EXPECT_EQ(dialogs->shown().size(), startWritesBack ? 2u : 1u);
+    if (!carListBefore.empty()) {
+        EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carListBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnwritableCloseTest,
+    testing::Values(
+        UnwritableCloseCase{"WorkingFolderIsAFile", Unwritable::WorkingFolderIsAFile, "tolvane/cars/carlist.sav",
+                            std::nullopt, "I/O error 183"},
+        UnwritableCloseCase{"WriteProtectedDisk", Unwritable::WriteProtectedDisk, "tolvane/cars/carlist.sav",
+                            TextSlot::WriteNotAllowedReason},
+        UnwritableCloseCase{"ReadOnlyCarList", Unwritable::ReadOnlyCarList, "tolvane/cars/carlist.sav",
+                            TextSlot::WriteNotAllowedReason},
+        UnwritableCloseCase{"FullDisk", Unwritable::FullDisk, "tolvane/cars/carlist.sav", TextSlot::DiskFullReason}),
+    [](const testing::TestParamInfo<UnwritableCloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

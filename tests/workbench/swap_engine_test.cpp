@@ -718,8 +718,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableRecording{"CarListFolderOnAWriteProtectedDisk", "tolvane/cars/carlist.sav", true, false}),
     [](const testing::TestParamInfo<UnwritableRecording>& info) { return std::string(info.param.name); });
 
-TEST_F(SwapEngineTest, ACarListOnAFullDiskIsToldAfterTheCopiesAndATryWithRoomRecordsTheCarKeepingTheStockBackup)
+// Whether the user tries the swap again in the same run, or ends the program and starts it again.
+class FullDiskRetryTest : public SwapEngineTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FullDiskRetryTest, ACarListOnAFullDiskIsToldAfterTheCopiesAndATryWithRoomRecordsTheCarKeepingTheStockBackup)
 {
+    const bool afterARestart = GetParam();
     game.addStockCar(1);
     const SmallDisk cars(game.path() + "tolvane/cars", 64 * 1024);
     if (!cars.whyNotMounted().empty())
@@ -745,7 +749,15 @@ TEST_F(SwapEngineTest, ACarListOnAFullDiskIsToldAfterTheCopiesAndATryWithRoomRec
     EXPECT_FALSE(form->chosenModelPath_.empty());  // the page keeps its input for another try
     EXPECT_TRUE(form->CheckBox1->isChecked());
 
+    if (afterARestart) {
+        form->show();
+        restart();
+    }
     cars.makeRoom();
+    if (afterARestart) {
+        prepareSwapOnto(1);
+        form->CheckBox1->setChecked(true);
+    }
     dialogs->expect(BoxKind::Information).expectInput(QString("Speedster"));
     form->Button7->click();
 
@@ -756,6 +768,38 @@ TEST_F(SwapEngineTest, ACarListOnAFullDiskIsToldAfterTheCopiesAndATryWithRoomRec
     EXPECT_EQ(carListFile(), threeCars);
     EXPECT_EQ(game.readFile("tolvane/cars/1.txt"), "paint.bmp\r\n");
     EXPECT_TRUE(form->chosenModelPath_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, FullDiskRetryTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "AfterARestart" : "InTheSameRun");
+});
+
+TEST_F(SwapEngineTest, TheSameSwapWithBackupsAfterARestartKeepsTheStockBackupsAndTheReportSaysSo)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    start();
+    for (const char* name : {"First", "Again"}) {
+        prepareSwapOnto(1);
+        chooseTablesFileAndBothBackups();
+        dialogs->expect(BoxKind::Information).expectInput(QString(name));
+        form->Button7->click();
+        if (std::string_view(name) == "First") {
+            EXPECT_EQ(dialogs->shown().at(3).text, form->slot(TextSlot::SwapDoneMessage));
+            restart();
+        }
+    }
+
+    const QString gameFolder = QString::fromStdString(game.path());
+    EXPECT_EQ(dialogs->shown().at(3).text,
+              QStringList({form->slot(TextSlot::SwapDoneMessage), form->slot(TextSlot::CarsOwnNotBackedUpMessage),
+                           gameFolder + "models/fordtco00.4ds", gameFolder + "models/fordtco10.4ds",
+                           gameFolder + "tables/vehicles.bin"})
+                  .join(u'\n'));
+    expectStockFile("models_backup_folder", "fordtco00.4ds");
+    expectStockFile("models_backup_folder", "fordtco10.4ds");
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+    EXPECT_EQ(carListFile().at(0).caption, "Again");
 }
 
 TEST_F(SwapEngineTest, ASecondSwapOntoTheSameStockCarKeepsTheStockCarsBackupAndTheTablesBackup)

@@ -34,6 +34,17 @@ protected:
         start();
     }
 
+    // Closes the window as the user does and starts the program again in the same game folder, with
+    // fresh dialogs; a box that the close shows is expected on `dialogs` beforehand.
+    void restart()
+    {
+        EXPECT_TRUE(form->close()) << "the window stays open";
+        form.reset();
+        auto freshDialogs = std::make_unique<ScriptedDialogs>();
+        dialogs = freshDialogs.get();
+        form = std::make_unique<workbench::TForm1>(game.programPath(), std::move(freshDialogs));
+    }
+
     // The window shown and active, so that the keyboard focus can be checked.
     void showActive()
     {

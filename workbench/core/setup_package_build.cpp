@@ -115,7 +115,7 @@ void ensureSfxConfig(const std::string& sevenZipFolder)
             return;
         const std::string backup = sevenZipFolder + "config_tv_backup.txt";
         if (!platform::copyFile(config, backup))
-            throw platform::FileCreateError(platform::displayPath(backup));
+            throw platform::FileCreateError(platform::displayPath(backup), platform::windowsErrorCodeFor(errno));
     }
     platform::saveLines(config, sfxConfigLines());
 }

@@ -32,15 +32,19 @@ public:
         return false;
     }
 
-    // Keeps a game file as another one; throws cardata::BackupError when it cannot.
-    void backUp(const std::string& from, const std::string& to) const
+    // Keeps a game file as another one before the chosen file incoming goes over it; throws
+    // cardata::BackupError when it cannot.
+    void backUp(const std::string& from, const std::string& to, const std::string& incoming)
     {
-        replaced_.backUp(gameFolder_ + from, gameFolder_ + to);
+        const std::string gameFile = gameFolder_ + from;
+        if (replaced_.backUp(gameFile, gameFolder_ + to, incoming) == cardata::BackupOutcome::CarsOwn)
+            carsOwnNotBackedUp_.push_back(platform::displayPath(gameFile));
     }
 
     void createFolder(const std::string& folder) const { cardata::createFolderIfMissing(gameFolder_ + folder); }
 
     std::vector<std::string> failed() && { return std::move(failed_); }
+    std::vector<std::string> carsOwnNotBackedUp() && { return std::move(carsOwnNotBackedUp_); }
 
 private:
     std::string gamePath(const std::string& folder, const std::string& name) const
@@ -51,6 +55,7 @@ private:
     const std::string& gameFolder_;
     cardata::ReplacedGameFiles& replaced_;
     std::vector<std::string> failed_;
+    std::vector<std::string> carsOwnNotBackedUp_;
 };
 
 }  // namespace
@@ -73,10 +78,10 @@ SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& s
     if (targets.modelsToBackUp) {
         copier.createFolder("models_backup_folder");
         for (const std::string* model : {&targets.modelsToBackUp->modelFile1, &targets.modelsToBackUp->modelFile2})
-            copier.backUp("models\\" + *model, "models_backup_folder\\" + *model);
+            copier.backUp("models\\" + *model, "models_backup_folder\\" + *model, sources.model);
     }
     if (!sources.tablesFile.empty() && targets.backUpTables)
-        copier.backUp("tables\\vehicles.bin", "tables\\vehicles.bak");
+        copier.backUp("tables\\vehicles.bin", "tables\\vehicles.bak", sources.tablesFile);
 
     for (const std::string& mapsFile : sources.mapsFiles)
         copier.copyChosen(mapsFile, "maps", platform::fileNameOf(mapsFile));
@@ -105,7 +110,10 @@ SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& s
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
         copier.copyChosen(sources.sounds[sound], "sounds", targetSounds[sound]);
 
-    return {.failedSources = std::move(copier).failed(), .modelPlaced = std::move(modelPlaced)};
+    std::vector<std::string> carsOwnNotBackedUp = std::move(copier).carsOwnNotBackedUp();
+    return {.failedSources = std::move(copier).failed(),
+            .modelPlaced = std::move(modelPlaced),
+            .carsOwnNotBackedUp = std::move(carsOwnNotBackedUp)};
 }
 
 }  // namespace workbench

@@ -38,6 +38,9 @@ struct SwapCopyResult {
     // For each stock car of the targets, in their order: whether its model file 1 now holds the
     // model, the mark of a car that went in.
     std::vector<bool> modelPlaced = {};
+    // The game files, as shown to a person, that a backup asked for left out because they held a
+    // car's file already (cardata::BackupOutcome::CarsOwn).
+    std::vector<std::string> carsOwnNotBackedUp = {};
 };
 
 // Copies source over the game file target, noting it among the replaced files when it copied;
@@ -51,7 +54,8 @@ bool placeFile(const std::string& source, const std::string& target, cardata::Re
 // cannot be created throws platform::InOutError, and what was copied before stays.
 // A backup of a game file that exists and cannot be made throws cardata::BackupError before any
 // game file is overwritten; a game file that the stock car has not got needs no backup, nor one
-// that replaced holds. Every game file copied over is added to replaced.
+// that holds a car's file (one that replaced holds, or one with the bytes of the chosen file that
+// goes over it). Every game file copied over is added to replaced.
 // A chosen file that is its target already counts as copied. A file of a kind that the stock car
 // has not got is not copied, and that is no failure.
 SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& sources, const SwapTargets& targets,

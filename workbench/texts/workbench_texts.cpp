@@ -710,6 +710,41 @@ constexpr Row kRows[] = {
     {TextSlot::GameFolderName, {"Spielordner", "game folder", "Složka hry", "Dossier du jeu"}},
     {TextSlot::MultiSelectionButtonName,
      {"Mehrfachauswahl", "multiple choice", "Výběr více aut", "Choix multiple"}},
+
+    // Backups that keep what they held
+    {TextSlot::CarsOwnNotBackedUpMessage,
+     {"Diese Dateien enthalten schon die Dateien eines Autos, nicht die des Spiels, und wurden "
+      "darum nicht gesichert; die Sicherung behält, was sie hatte:",
+      "These files hold a car's files already, not the game's own, so they were not backed up; "
+      "the backup keeps what it held:",
+      "Tyto soubory už obsahují soubory auta, ne původní soubory hry, proto nebyly zálohovány; "
+      "záloha si ponechává, co obsahovala:",
+      "Ces fichiers contiennent déjà les fichiers d'une voiture et non ceux du jeu ; ils n'ont "
+      "donc pas été sauvegardés, la sauvegarde garde ce qu'elle contenait :"}},
+
+    // Close of the window
+    {TextSlot::CarListNotSavedOnCloseMessage,
+     {"Die Autoliste konnte beim Schließen nicht gespeichert werden. Jede Änderung wurde "
+      "gespeichert, als sie gemacht wurde, außer wo eine Meldung etwas anderes sagte. Diese Datei "
+      "konnte nicht geschrieben werden:",
+      "The car list could not be saved on closing. Every change was saved when it was made, "
+      "unless a box said otherwise. This file could not be written:",
+      "Seznam aut se při zavírání nepodařilo uložit. Každá změna byla uložena, když byla "
+      "provedena, pokud hlášení neřeklo jinak. Tento soubor nešlo zapsat:",
+      "La liste des voitures n'a pas pu être enregistrée à la fermeture. Chaque modification a "
+      "été enregistrée au moment où elle a été faite, sauf si un message a dit le contraire. Ce "
+      "fichier n'a pas pu être écrit :"}},
+    {TextSlot::WriteNotAllowedReason,
+     {"Dort darf nicht geschrieben werden: Die Datei oder ihr Ordner ist schreibgeschützt oder "
+      "gehört einem anderen Benutzer.",
+      "Writing there is not allowed: the file or its folder is read-only, or belongs to another "
+      "user.",
+      "Zápis tam není povolen: soubor nebo jeho složka je jen pro čtení nebo patří jinému "
+      "uživateli.",
+      "L'écriture n'y est pas permise : le fichier ou son dossier est en lecture seule, ou "
+      "appartient à un autre utilisateur."}},
+    {TextSlot::DiskFullReason,
+     {"Der Datenträger ist voll.", "The disk is full.", "Disk je plný.", "Le disque est plein."}},
 };
 
 constexpr bool rowsFollowSlotOrder()

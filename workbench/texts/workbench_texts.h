@@ -168,6 +168,10 @@ enum class TextSlot {
     UnstorableCharacterMessage,    // refuses a build; the field and the character follow
     GameFolderName,                // names the game folder in a refusal
     MultiSelectionButtonName,      // the swap page's arrow button as assistive technology names it
+    CarsOwnNotBackedUpMessage,     // after a swap's report; the game files left out of its backup follow
+    CarListNotSavedOnCloseMessage,  // a close whose car list write failed; the file and the reason follow
+    WriteNotAllowedReason,          // why a file could not be written: read-only, or another user's
+    DiskFullReason,                 // why a file could not be written: no room left
     Count
 };
 

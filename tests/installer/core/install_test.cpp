@@ -141,17 +141,41 @@ TEST_F(InstallTest, TheModelBackupKeepsTheChosenStockCarWhenOtherRowsAreSelected
     EXPECT_EQ(state.stockCar, catalogueRow(6));
 }
 
-TEST_F(InstallTest, ASecondInstallWithTheModelBackupKeepsWhatTheFirstPutInPlace)
+// A later run knows nothing of what an earlier run put in place: the files themselves tell.
+TEST_F(InstallTest, ASecondRunOfTheSamePackageKeepsTheBackupOfTheStockFiles)
+{
+    package.add("sounds/on.wav");
+    package.add("tables/vehicles.bin");
+    game.addTablesFile(stock("vehicles.bin"));
+    InstallChoices choices = onto(1);
+    choices.installSounds = choices.installTables = true;
+    choices.backUpModels = choices.backUpSounds = choices.backUpTables = true;
+    EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
+
+    InstallState secondRun;
+    EXPECT_THAT(copyCarFiles(choices, secondRun), IsEmpty());
+
+    const stockcars::StockCarEntry& car = catalogueRow(1);
+    for (const std::string& file : {car.modelFile1, car.modelFile2, car.damageModel, car.engineStartSound})
+        EXPECT_EQ(game.readFile("install_backup/" + file), stock(file)) << file;
+    EXPECT_EQ(game.readFile("install_backup/vehicles.bin"), stock("vehicles.bin"));
+    EXPECT_EQ(game.readFile("models/" + car.modelFile1), installed("models/new.4ds"));
+}
+
+TEST_F(InstallTest, ASecondRunOfAnotherCarBacksUpTheFirstCarsFilesOverTheEarlierBackup)
 {
     InstallChoices choices = onto(1);
     choices.backUpModels = true;
     EXPECT_THAT(copyCarFiles(choices, state), IsEmpty());
-    EXPECT_EQ(game.readFile("install_backup/fordtco00.4ds"), stock("fordtco00.4ds"));
 
+    package.writeFile("models/new.4ds", "another car's model");
     InstallState secondRun;
     EXPECT_THAT(copyCarFiles(choices, secondRun), IsEmpty());
+
     EXPECT_EQ(game.readFile("install_backup/fordtco00.4ds"), installed("models/new.4ds"));
-    EXPECT_EQ(game.readFile("install_backup/fordTrun.4ds"), installed("models/newcrash.4ds"));
+    // The damage model is the same in both packages: its stock backup stays.
+    EXPECT_EQ(game.readFile("install_backup/fordTrun.4ds"), stock("fordTrun.4ds"));
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "another car's model");
 }
 
 TEST_F(InstallTest, AnInstallStartedAgainAfterItsCopiesKeepsTheBackupOfTheStockFiles)

@@ -327,6 +327,57 @@ TEST_F(SwapCopyTest, ABackupTakesNoGameFileThatASwapOfThisRunPutInPlace)
     EXPECT_EQ(game.readFile("tables/vehicles.bak"), "second table");
 }
 
+// A swap's files, with the model and the tables file of the car named.
+class CarsOwnFilesTest : public SwapCopyTest {
+protected:
+    void SetUp() override
+    {
+        SwapCopyTest::SetUp();
+        game.addStockCar(1);
+        game.addTablesFile("old table");
+    }
+
+    workbench::SwapCopyResult swapIn(const std::string& car, bool withBackups, cardata::ReplacedGameFiles& run)
+    {
+        const SwapSources files{.model = chosen(car + ".4ds", car), .tablesFile = chosen(car + ".bin", car + " table")};
+        SwapTargets targets{.stockCars = {catalogueRow(1)}};
+        if (withBackups) {
+            targets.modelsToBackUp = catalogueRow(1);
+            targets.backUpTables = true;
+        }
+        return copySwapFiles(game.path(), files, targets, run);
+    }
+
+    std::vector<std::string> swappedGameFiles() const
+    {
+        return {game.path() + "models/fordtco00.4ds", game.path() + "models/fordtco10.4ds",
+                game.path() + "tables/vehicles.bin"};
+    }
+};
+
+TEST_F(CarsOwnFilesTest, TheSameCarSwappedAgainInALaterRunKeepsTheStockBackupAndSaysSo)
+{
+    EXPECT_THAT(swapIn("first", true, replaced).carsOwnNotBackedUp, IsEmpty());
+
+    cardata::ReplacedGameFiles laterRun;  // as after a restart, the recording having failed
+    EXPECT_EQ(swapIn("first", true, laterRun).carsOwnNotBackedUp, swappedGameFiles());
+
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco10.4ds"), GameFolder::stockContent("fordtco10.4ds"));
+    EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
+}
+
+TEST_F(CarsOwnFilesTest, ABackupAfterASwapWithoutOneInTheSameRunKeepsNothingAndSaysSo)
+{
+    EXPECT_THAT(swapIn("first", false, replaced).carsOwnNotBackedUp, IsEmpty());
+
+    EXPECT_EQ(swapIn("second", true, replaced).carsOwnNotBackedUp, swappedGameFiles());
+
+    EXPECT_THAT(game.namesIn("models_backup_folder"), IsEmpty());
+    EXPECT_FALSE(game.exists("tables/vehicles.bak"));
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "second");
+}
+
 // A game folder on a small disk of its own, with room for the new model but not for a backup of
 // the stock car's large model files.
 class FullDiskSwapCopyTest : public testing::Test {
