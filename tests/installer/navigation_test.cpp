@@ -1,11 +1,17 @@
 // Moving between the pages, the multi-choice page and leaving the wizard.
 #include "tests/installer/wizard_fixture.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/modal_dialog.h"
+#include "ui/held_key_guard.h"
 
 namespace {
 
 using testing_support::BoxKind;
+using testing_support::holdOn;
+using testing_support::pressIn;
 using testing_support::pressOn;
+using testing_support::repeatIn;
+using testing_support::whenShown;
 using testing_support::WizardTest;
 
 class NavigationTest : public WizardTest {
@@ -195,5 +201,32 @@ INSTANTIATE_TEST_SUITE_P(Keys, PageKeysTest,
                                          NotebookKey{"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
                                          NotebookKey{"CtrlPageUp", Qt::Key_PageUp, Qt::ControlModifier}),
                          [](const testing::TestParamInfo<NotebookKey>& info) { return std::string(info.param.name); });
+
+// The wizard with the program's own boxes and the guard that the program's main installs.
+class HeldEndTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        package.writeStandardSetupIni();
+        startShownWithProgramBoxes();
+    }
+
+    ui::HeldKeyGuard heldKeyGuard{*QCoreApplication::instance()};
+};
+
+TEST_F(HeldEndTest, EnterHeldOnEndLeavesTheQuestionToTheUser)
+{
+    bool stayedOpen = false;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        for (int repeat = 0; repeat < 3; ++repeat)
+            repeatIn(&box, Qt::Key_Return);
+        stayedOpen = box.isVisible();
+        if (stayedOpen)
+            pressIn(&box, Qt::Key_Escape);
+    });
+    holdOn(form().Button1, Qt::Key_Return);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(form().isVisible());
+}
 
 }  // namespace

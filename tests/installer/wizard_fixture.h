@@ -54,6 +54,14 @@ protected:
         form().show();
     }
 
+    // As startShown, but with the boxes that the program itself shows in place of the scripted ones.
+    void startShownWithProgramBoxes()
+    {
+        ownedDialogs_.reset();
+        dialogs = nullptr;
+        startShown();
+    }
+
     installer::TForm1& form() { return wizard->Form1; }
 
     // The registry of the test's Wine prefix, holding the game's key with these value lines.
