@@ -37,8 +37,11 @@ bool HeldKeyGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return isKeyOfCameUpWindow(watched) && swallows(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        const bool repeat = repeats_.isRepeat(key);
+        return isKeyOfCameUpWindow(watched) && swallows(key, repeat);
+    }
     default:
         return false;
     }
@@ -51,9 +54,9 @@ bool HeldKeyGuard::isKeyOfCameUpWindow(const QObject* receiver) const
            static_cast<const QWidget*>(receiver)->window() == cameUpWindow_;
 }
 
-bool HeldKeyGuard::swallows(QKeyEvent& key)
+bool HeldKeyGuard::swallows(QKeyEvent& key, bool repeat)
 {
-    if (!key.isAutoRepeat()) {
+    if (!repeat) {
         if (key.type() != QEvent::KeyRelease)
             keysPressedSinceShown_.insert(key.key());
         return false;

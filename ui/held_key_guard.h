@@ -1,5 +1,7 @@
 #pragma once
 // Keeps a key held down while a box comes up from answering the box.
+#include "ui/held_key_repeats.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -22,8 +24,9 @@ protected:
 
 private:
     bool isKeyOfCameUpWindow(const QObject* receiver) const;
-    bool swallows(QKeyEvent& key);
+    bool swallows(QKeyEvent& key, bool repeat);
 
+    HeldKeyRepeats repeats_;
     QPointer<QWidget> cameUpWindow_;
     QSet<int> keysPressedSinceShown_;
 };

@@ -1,5 +1,7 @@
 #include "ui/widget_events.h"
 
+#include "ui/held_key_repeats.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -93,16 +95,19 @@ void onDoubleClick(QWidget* widget, std::function<void()> callback)
 
 void enterPressesFocusedButton(QWidget* window)
 {
-    // A button outside a dialog box lets Enter pass on to its window, where it arrives here.
-    new EventHook(window, [](QWidget* watched, QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
+    // A button outside a dialog box lets Enter pass on to its window, where it arrives here, its
+    // release too.
+    new EventHook(window, [repeats = HeldKeyRepeats()](QWidget* watched, QEvent* event) mutable {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool repeat = repeats.isRepeat(*key);
         QWidget* focused = watched->focusWidget();
-        if (!isPlainEnter(key) || (!qobject_cast<QPushButton*>(focused) && !qobject_cast<QToolButton*>(focused)))
+        if (event->type() != QEvent::KeyPress || !isPlainEnter(key) ||
+            (!qobject_cast<QPushButton*>(focused) && !qobject_cast<QToolButton*>(focused)))
             return false;
         // One press is one click, as with Space: holding Enter does not repeat the button's work.
-        if (!key->isAutoRepeat())
+        if (!repeat)
             static_cast<QAbstractButton*>(focused)->click();
         return true;
     });

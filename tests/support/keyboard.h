@@ -1,6 +1,7 @@
 #pragma once
 // Keys as the keyboard sends them: to the control that holds the focus of the active window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -83,6 +84,24 @@ inline void repeatIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifie
     const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
     for (const bool press : {false, true})
         QTest::simulateEvent(focused, press, key, modifiers, text, true);
+}
+
+// A key event with the time stamp that the window system gives it, sent to the control.
+inline void sendKey(QWidget* control, QEvent::Type type, Qt::Key key, quint64 timestamp)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(control, &event);
+}
+
+// One repeat of a held key as X11 hands it on now and then: a release and a press, both unmarked,
+// of one time stamp, to the control of the window that holds its focus.
+inline void repeatUnmarkedIn(QWidget* window, Qt::Key key, quint64 timestamp)
+{
+    if (QWidget* focused = focusedControlOf(window)) {
+        sendKey(focused, QEvent::KeyRelease, key, timestamp);
+        sendKey(focused, QEvent::KeyPress, key, timestamp);
+    }
 }
 
 }  // namespace testing_support

@@ -24,6 +24,7 @@ namespace {
 
 using testing_support::pressIn;
 using testing_support::pressOn;
+using testing_support::sendKey;
 using testing_support::whenShown;
 
 // A window laid out as the programs lay out theirs: controls placed on a plain widget.
@@ -117,6 +118,20 @@ TEST_F(EnterKeyTest, HoldingEnterPressesTheButtonOnce)
         QApplication::sendEvent(pushButton, &held);
     }
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(EnterKeyTest, ARepeatThatComesAsAnUnmarkedReleaseAndPressPressesNothingWhileAFreshPressDoes)
+{
+    QSignalSpy clicks(pushButton, &QAbstractButton::clicked);
+    ASSERT_TRUE(testing_support::focusOn(pushButton));
+    sendKey(pushButton, QEvent::KeyPress, Qt::Key_Return, 1000);
+    testing_support::repeatUnmarkedIn(&window, Qt::Key_Return, 1500);
+    testing_support::repeatUnmarkedIn(&window, Qt::Key_Return, 1533);
+    EXPECT_EQ(clicks.count(), 1);
+
+    sendKey(pushButton, QEvent::KeyRelease, Qt::Key_Return, 1560);
+    sendKey(pushButton, QEvent::KeyPress, Qt::Key_Return, 2400);
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(EnterKeyTest, EnterInAFieldPressesNoButtonAndStaysTheFields)

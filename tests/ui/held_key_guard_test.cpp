@@ -26,6 +26,7 @@ namespace {
 using testing_support::holdIn;
 using testing_support::pressIn;
 using testing_support::repeatIn;
+using testing_support::repeatUnmarkedIn;
 using testing_support::TempFolder;
 using testing_support::typeIn;
 using testing_support::whenShown;
@@ -79,6 +80,7 @@ struct HeldFromBeforeCase {
     Qt::Key heldKey;
     Qt::KeyboardModifiers modifiers;
     QString answerToEnter;  // the box's default, untouched by the held key
+    bool repeatsUnmarked = false;  // as X11 hands a repeat on now and then
 };
 
 void PrintTo(const HeldFromBeforeCase& heldCase, std::ostream* out)
@@ -92,8 +94,12 @@ TEST_P(KeyHeldFromBeforeTest, RepeatsIntoTheBoxAsNoAnswerAndAFreshEnterAnswersIt
 {
     bool stayedOpen = false;
     whenShown<QDialog>([&](QDialog& box) {
-        for (int repeat = 0; repeat < 3; ++repeat)
-            repeatIn(&box, GetParam().heldKey, GetParam().modifiers);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            if (GetParam().repeatsUnmarked)
+                repeatUnmarkedIn(&box, GetParam().heldKey, 1000 + 33 * repeat);
+            else
+                repeatIn(&box, GetParam().heldKey, GetParam().modifiers);
+        }
         QTest::qWait(kClickAnimationMs);
         stayedOpen = box.isVisible();
         if (stayedOpen)
@@ -113,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeldFromBeforeCase{"OkBoxAndEnter", showSwapDone, Qt::Key_Return, Qt::NoModifier, "closed"},
         HeldFromBeforeCase{"InputBoxAndEnter", askCarName, Qt::Key_Return, Qt::NoModifier, ""},
         HeldFromBeforeCase{"InputBoxAndALetter", askCarName, Qt::Key_X, Qt::NoModifier, ""},
-        HeldFromBeforeCase{"FileDialogAndEnter", chooseModelFile, Qt::Key_Return, Qt::NoModifier, "roadster00.4ds"}),
+        HeldFromBeforeCase{"FileDialogAndEnter", chooseModelFile, Qt::Key_Return, Qt::NoModifier, "roadster00.4ds"},
+        HeldFromBeforeCase{"QuestionAndEnterRepeatedUnmarked", askDeleteSelection, Qt::Key_Return, Qt::NoModifier,
+                           "Yes", true},
+        HeldFromBeforeCase{"QuestionAndTheLetterOfYesRepeatedUnmarked", askDeleteSelection, Qt::Key_Y,
+                           Qt::NoModifier, "Yes", true},
+        HeldFromBeforeCase{"InputBoxAndEnterRepeatedUnmarked", askCarName, Qt::Key_Return, Qt::NoModifier, "",
+                           true}),
     [](const testing::TestParamInfo<HeldFromBeforeCase>& info) { return std::string(info.param.name); });
 
 struct PressedInsideCase {
