@@ -152,7 +152,7 @@ QString TForm1::carListNotSavedOnCloseText(const platform::Error& failed) const
     const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed);
     // A car list folder that cannot be made keeps the car list file from being written.
     const std::string file = fileNotWritten ? fileNotWritten->path() : platform::displayPath(carListFile_.path());
-    const std::optional<int> cause = fileNotWritten ? std::optional(fileNotWritten->code())
+    const std::optional<int> cause = fileNotWritten  ? std::optional(fileNotWritten->code())
                                      : folderNotMade ? std::optional(folderNotMade->code())
                                                      : std::nullopt;
     QString reason = QString::fromUtf8(failed.what());

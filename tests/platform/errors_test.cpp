@@ -10,7 +10,8 @@ namespace {
 TEST(Errors, CarryTheWordingOfTheErrorBox)
 {
     EXPECT_STREQ(InOutError(183).what(), "I/O error 183");
-    EXPECT_STREQ(FileCreateError("C:/Mafia/setup.ini", kErrorDiskFull).what(), "Cannot create file \"C:/Mafia/setup.ini\"");
+    EXPECT_STREQ(FileCreateError("C:/Mafia/setup.ini", kErrorDiskFull).what(),
+                 "Cannot create file \"C:/Mafia/setup.ini\"");
     EXPECT_STREQ(FileOpenError("C:/Mafia/setup.ini").what(), "Cannot open file \"C:/Mafia/setup.ini\"");
     EXPECT_STREQ(ConvertError("abc").what(), "'abc' is not a valid integer value");
     EXPECT_STREQ(ListIndexError(5).what(), "List index out of bounds (5)");

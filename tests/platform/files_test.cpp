@@ -212,9 +212,9 @@ TEST(HaveSameContents, HoldsForPlainFilesWithTheSameBytesOnly)
         const char* chosen;
         bool same;
     };
-    for (const auto& [chosen, same] : {Case{"chosen/car.4ds", true}, Case{"CHOSEN\\Car.4DS", true},
-                                       Case{"chosen/other.4ds", false}, Case{"chosen/shorter.4ds", false},
-                                       Case{"chosen/missing.4ds", false}, Case{"chosen/folder.4ds", false}}) {
+    for (const auto& [chosen, same] :
+         {Case{"chosen/car.4ds", true}, Case{"CHOSEN\\Car.4DS", true}, Case{"chosen/other.4ds", false},
+          Case{"chosen/shorter.4ds", false}, Case{"chosen/missing.4ds", false}, Case{"chosen/folder.4ds", false}}) {
         EXPECT_EQ(haveSameContents(game.path() + "models/car.4ds", game.path() + chosen), same) << chosen;
         EXPECT_EQ(haveSameContents(game.path() + chosen, game.path() + "models/car.4ds"), same) << chosen;
     }

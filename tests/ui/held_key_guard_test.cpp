@@ -79,7 +79,7 @@ struct HeldFromBeforeCase {
     OpenBox open;
     Qt::Key heldKey;
     Qt::KeyboardModifiers modifiers;
-    QString answerToEnter;  // the box's default, untouched by the held key
+    QString answerToEnter;         // the box's default, untouched by the held key
     bool repeatsUnmarked = false;  // as X11 hands a repeat on now and then
 };
 
@@ -122,10 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldFromBeforeCase{"FileDialogAndEnter", chooseModelFile, Qt::Key_Return, Qt::NoModifier, "roadster00.4ds"},
         HeldFromBeforeCase{"QuestionAndEnterRepeatedUnmarked", askDeleteSelection, Qt::Key_Return, Qt::NoModifier,
                            "Yes", true},
-        HeldFromBeforeCase{"QuestionAndTheLetterOfYesRepeatedUnmarked", askDeleteSelection, Qt::Key_Y,
-                           Qt::NoModifier, "Yes", true},
-        HeldFromBeforeCase{"InputBoxAndEnterRepeatedUnmarked", askCarName, Qt::Key_Return, Qt::NoModifier, "",
-                           true}),
+        HeldFromBeforeCase{"QuestionAndTheLetterOfYesRepeatedUnmarked", askDeleteSelection, Qt::Key_Y, Qt::NoModifier,
+                           "Yes", true},
+        HeldFromBeforeCase{"InputBoxAndEnterRepeatedUnmarked", askCarName, Qt::Key_Return, Qt::NoModifier, "", true}),
     [](const testing::TestParamInfo<HeldFromBeforeCase>& info) { return std::string(info.param.name); });
 
 struct PressedInsideCase {

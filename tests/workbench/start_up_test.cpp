@@ -19,8 +19,8 @@ namespace {
 
 using testing_support::BoxKind;
 using testing_support::SmallDisk;
-using texts::TextSlot;
 using testing_support::WorkbenchTest;
+using texts::TextSlot;
 
 const std::string kEmptyCarList("LVF\0\0", 5);
 
@@ -237,9 +237,9 @@ enum class Unwritable { WorkingFolderIsAFile, WriteProtectedDisk, ReadOnlyCarLis
 struct UnwritableCloseCase {
     const char* name;
     Unwritable way;
-    const char* file;                        // below the game folder: the one the box names
-    std::optional<TextSlot> reason;          // the words of the cause, or
-    const char* reasonOfNoWords = nullptr;   // the error number's text where there are none
+    const char* file;                       // below the game folder: the one the box names
+    std::optional<TextSlot> reason;         // the words of the cause, or
+    const char* reasonOfNoWords = nullptr;  // the error number's text where there are none
 };
 
 void PrintTo(const UnwritableCloseCase& c, std::ostream* out)
@@ -253,8 +253,8 @@ protected:
     void writeTwoGermanCars() const
     {
         const std::vector<std::string>& labels = stockcars::stockCarList(stockcars::Language::German);
-        game.writeFile("tolvane/cars/carlist.sav",
-                       carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0}, {"Coupe", {labels[2], "2"}, 0}}));
+        game.writeFile("tolvane/cars/carlist.sav", carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0},
+                                                                              {"Coupe", {labels[2], "2"}, 0}}));
     }
 
     void saveFrench() const { game.writeFile("tolvane/tolvane.ini", "[language]\r\nlang=fr\r\n"); }
@@ -320,14 +320,14 @@ TEST_P(UnwritableCloseTest, TellsWhichFileAndWhyInTheWindowsLanguageAndCloses)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, UnwritableCloseTest,
-    testing::Values(
-        UnwritableCloseCase{"WorkingFolderIsAFile", Unwritable::WorkingFolderIsAFile, "tolvane/cars/carlist.sav",
-                            std::nullopt, "I/O error 183"},
-        UnwritableCloseCase{"WriteProtectedDisk", Unwritable::WriteProtectedDisk, "tolvane/cars/carlist.sav",
-                            TextSlot::WriteNotAllowedReason},
-        UnwritableCloseCase{"ReadOnlyCarList", Unwritable::ReadOnlyCarList, "tolvane/cars/carlist.sav",
-                            TextSlot::WriteNotAllowedReason},
-        UnwritableCloseCase{"FullDisk", Unwritable::FullDisk, "tolvane/cars/carlist.sav", TextSlot::DiskFullReason}),
+    testing::Values(UnwritableCloseCase{"WorkingFolderIsAFile", Unwritable::WorkingFolderIsAFile,
+                                        "tolvane/cars/carlist.sav", std::nullopt, "I/O error 183"},
+                    UnwritableCloseCase{"WriteProtectedDisk", Unwritable::WriteProtectedDisk,
+                                        "tolvane/cars/carlist.sav", TextSlot::WriteNotAllowedReason},
+                    UnwritableCloseCase{"ReadOnlyCarList", Unwritable::ReadOnlyCarList, "tolvane/cars/carlist.sav",
+                                        TextSlot::WriteNotAllowedReason},
+                    UnwritableCloseCase{"FullDisk", Unwritable::FullDisk, "tolvane/cars/carlist.sav",
+                                        TextSlot::DiskFullReason}),
     [](const testing::TestParamInfo<UnwritableCloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -149,26 +149,26 @@ enum class TextSlot {
     Help22MultiSelection,
     Help23Language,
     Help24SevenZipFolder,
-    RejectedCarListKeptMessage,   // after the car list file's error box text; the kept file follows
-    CarListOrderNotSavedMessage,  // a sort whose write failed; the error follows
-    CopyFailedMessage,           // after a swap that could not copy every file; their list follows
-    InvalidCarNameMessage,       // a build whose car name cannot name the package file
-    InvalidEntryNameMessage,     // "benennen" with a name that holds a folder part
-    PackageFailedMessage,        // a build that made no package; the batch's last lines follow
-    CommandNotStartedMessage,    // followed by the command line that could not start
-    NoStockCarReplacedMessage,   // after a swap onto header rows only
-    UnlistableMapsFilesMessage,  // refuses a swap before it copies; the file names follow
-    BackupFailedMessage,         // stops a swap before it overwrites a file; the game file follows
-    NotRecordableMessage,        // stops a swap before it copies; the file it cannot record in follows
-    NotRecordedMessage,          // after a swap whose car went in but could not be recorded; the error follows
-    NoSevenZipFolderMessage,     // refuses a build while no 7-Zip folder is in use
-    SevenZipFolderMissingMessage,  // refuses a build; the 7-Zip folder follows
-    NoSelfExtractorMessage,        // refuses a build; the 7-Zip folder follows
-    PackageNameTakenMessage,       // refuses a build; the file in the 7-Zip folder follows
-    UnstorableCharacterMessage,    // refuses a build; the field and the character follow
-    GameFolderName,                // names the game folder in a refusal
-    MultiSelectionButtonName,      // the swap page's arrow button as assistive technology names it
-    CarsOwnNotBackedUpMessage,     // after a swap's report; the game files left out of its backup follow
+    RejectedCarListKeptMessage,     // after the car list file's error box text; the kept file follows
+    CarListOrderNotSavedMessage,    // a sort whose write failed; the error follows
+    CopyFailedMessage,              // after a swap that could not copy every file; their list follows
+    InvalidCarNameMessage,          // a build whose car name cannot name the package file
+    InvalidEntryNameMessage,        // "benennen" with a name that holds a folder part
+    PackageFailedMessage,           // a build that made no package; the batch's last lines follow
+    CommandNotStartedMessage,       // followed by the command line that could not start
+    NoStockCarReplacedMessage,      // after a swap onto header rows only
+    UnlistableMapsFilesMessage,     // refuses a swap before it copies; the file names follow
+    BackupFailedMessage,            // stops a swap before it overwrites a file; the game file follows
+    NotRecordableMessage,           // stops a swap before it copies; the file it cannot record in follows
+    NotRecordedMessage,             // after a swap whose car went in but could not be recorded; the error follows
+    NoSevenZipFolderMessage,        // refuses a build while no 7-Zip folder is in use
+    SevenZipFolderMissingMessage,   // refuses a build; the 7-Zip folder follows
+    NoSelfExtractorMessage,         // refuses a build; the 7-Zip folder follows
+    PackageNameTakenMessage,        // refuses a build; the file in the 7-Zip folder follows
+    UnstorableCharacterMessage,     // refuses a build; the field and the character follow
+    GameFolderName,                 // names the game folder in a refusal
+    MultiSelectionButtonName,       // the swap page's arrow button as assistive technology names it
+    CarsOwnNotBackedUpMessage,      // after a swap's report; the game files left out of its backup follow
     CarListNotSavedOnCloseMessage,  // a close whose car list write failed; the file and the reason follow
     WriteNotAllowedReason,          // why a file could not be written: read-only, or another user's
     DiskFullReason,                 // why a file could not be written: no room left
