@@ -155,23 +155,28 @@ bool haveSameContents(const std::string& first, const std::string& second)
     const UniqueFd secondFile = openPlainFile(hostPath(second), secondInfo);
     if (!firstFile || !secondFile || firstInfo.st_size != secondInfo.st_size)
         return false;
+    // A read may return fewer bytes than asked: each chunk is read to its full length or the end.
     constexpr std::size_t kChunk = 1 << 16;
+    const auto readChunk = [](const UniqueFd& file, char* chunk, const std::string& path) {
+        std::size_t count = 0;
+        while (count < kChunk) {
+            const std::size_t more = readPlainFile(file, chunk + count, kChunk - count, path);
+            if (more == 0)
+                break;
+            count += more;
+        }
+        return count;
+    };
     const auto firstChunk = std::make_unique<char[]>(kChunk);
     const auto secondChunk = std::make_unique<char[]>(kChunk);
     for (;;) {
-        const std::size_t count = readPlainFile(firstFile, firstChunk.get(), kChunk, first);
-        // Read to the same length, as a read may return fewer bytes than asked.
-        std::size_t matched = 0;
-        while (matched < count) {
-            const std::size_t more = readPlainFile(secondFile, secondChunk.get() + matched, count - matched, second);
-            if (more == 0)
-                return false;  // shorter than its size said: written meanwhile
-            matched += more;
-        }
-        if (count == 0)
-            return readPlainFile(secondFile, secondChunk.get(), 1, second) == 0;
-        if (std::memcmp(firstChunk.get(), secondChunk.get(), count) != 0)
+        const std::size_t count = readChunk(firstFile, firstChunk.get(), first);
+        // Lengths that differ now tell of a file written meanwhile.
+        if (readChunk(secondFile, secondChunk.get(), second) != count ||
+            std::memcmp(firstChunk.get(), secondChunk.get(), count) != 0)
             return false;
+        if (count == 0)
+            return true;
     }
 }
 

@@ -9,7 +9,6 @@
 #include "cardata/game_file_backup.h"
 #include "cardata/seen_car_list_file.h"
 #include "cardata/stock_car_catalogue.h"
-#include "platform/errors.h"
 #include "workbench/texts/workbench_texts.h"
 
 #include <QWidget>
@@ -35,6 +34,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+
+namespace platform {
+class Error;
+}
 
 namespace workbench {
 

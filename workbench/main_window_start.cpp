@@ -148,13 +148,15 @@ void TForm1::FormClose()
 
 QString TForm1::carListNotSavedOnCloseText(const platform::Error& failed) const
 {
-    const auto* fileNotWritten = dynamic_cast<const platform::FileCreateError*>(&failed);
-    const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed);
     // A car list folder that cannot be made keeps the car list file from being written.
-    const std::string file = fileNotWritten ? fileNotWritten->path() : platform::displayPath(carListFile_.path());
-    const std::optional<int> cause = fileNotWritten  ? std::optional(fileNotWritten->code())
-                                     : folderNotMade ? std::optional(folderNotMade->code())
-                                                     : std::nullopt;
+    std::string file = platform::displayPath(carListFile_.path());
+    std::optional<int> cause;
+    if (const auto* fileNotWritten = dynamic_cast<const platform::FileCreateError*>(&failed)) {
+        file = fileNotWritten->path();
+        cause = fileNotWritten->code();
+    } else if (const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed)) {
+        cause = folderNotMade->code();
+    }
     QString reason = QString::fromUtf8(failed.what());
     if (cause == platform::kErrorAccessDenied)
         reason = slot(TextSlot::WriteNotAllowedReason);

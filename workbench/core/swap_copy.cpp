@@ -110,10 +110,9 @@ SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& s
     for (std::size_t sound = 0; sound < sources.sounds.size(); ++sound)
         copier.copyChosen(sources.sounds[sound], "sounds", targetSounds[sound]);
 
-    std::vector<std::string> carsOwnNotBackedUp = std::move(copier).carsOwnNotBackedUp();
     return {.failedSources = std::move(copier).failed(),
             .modelPlaced = std::move(modelPlaced),
-            .carsOwnNotBackedUp = std::move(carsOwnNotBackedUp)};
+            .carsOwnNotBackedUp = std::move(copier).carsOwnNotBackedUp()};
 }
 
 }  // namespace workbench
