@@ -292,7 +292,7 @@ TEST_P(CarriedTest, RefuseNoBuild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CarriedTest,
-                         testing::Values(CarriedCase{"FoldersWithTheBatchsSpecialCharactersAndATrailingBlank",
+                         testing::Values(CarriedCase{"NamesWithTheBatchsSpecialCharactersATrailingBlankAnd255Bytes",
                                                      [](Entered& e, std::string& g, std::string&) {
                                                          g += "& % ^ ! ( ) ' ; = Mafia /";
                                                          e.carName = "Lancia & % ^ ! ( ) ' ; = ";
