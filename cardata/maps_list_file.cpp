@@ -1,6 +1,7 @@
 #include "cardata/maps_list_file.h"
 
 #include "platform/codepage.h"
+#include "platform/control_characters.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "cardata/car_list_paths.h"
@@ -24,7 +25,8 @@ std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>&
     for (const std::string& path : paths) {
         // The name the file has here: a "\" is part of a name on this host.
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (name.find_first_of("\\:") != std::string::npos || platform::firstCharacterOutsideCp1252(name))
+        if (name.find_first_of("\\:") != std::string::npos || platform::holdsControlCharacter(name) ||
+            platform::firstCharacterOutsideCp1252(name))
             names.push_back(name);
     }
     return names;

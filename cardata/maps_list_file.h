@@ -15,8 +15,9 @@ void writeMapsListFile(const std::string& gameFolder, const std::string& indexTe
                        const std::vector<std::string>& names);
 
 // The file names, of the chosen maps files (full paths on this host), that the maps list file
-// cannot hold as they are: with a character outside Windows-1252, or with a "\" or ":", which
-// the list would read as a path. In the order of the paths.
+// cannot hold as they are: with a character outside Windows-1252, with a line break or other
+// control character, which would split or break its line, or with a "\" or ":", which the list
+// would read as a path. In the order of the paths.
 std::vector<std::string> unlistableMapsFileNames(const std::vector<std::string>& paths);
 
 // The names the maps list file of the index holds; throws platform::FileOpenError when it

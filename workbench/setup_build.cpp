@@ -2,6 +2,7 @@
 // and the reset of the builder pages once the package is there.
 #include "workbench/main_window.h"
 
+#include "platform/control_characters.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "ui/readme_memo.h"
@@ -81,6 +82,17 @@ TextSlot fieldTitle(PackageField field)
     return TextSlot::CarNameTitle;
 }
 
+// The message, the field with the character, and the text that holds it; control characters
+// shown by their codes, so that the text stays on its line.
+QString characterMessage(const TForm1& form, TextSlot message, const SetupPackageRefusal& refusal)
+{
+    const bool folder = refusal.field == PackageField::GameFolder || refusal.field == PackageField::SevenZipFolder;
+    const std::string text = folder ? platform::displayPath(refusal.text) : refusal.text;
+    return form.slot(message) + u'\n' + form.slot(fieldTitle(refusal.field)) + QStringLiteral(": ") +
+           QString::fromStdString(platform::withControlCharactersShown(refusal.character)) + u'\n' +
+           QString::fromStdString(platform::withControlCharactersShown(text));
+}
+
 // The message that tells why the build cannot start and what to do, with the folder, file or
 // field it concerns on a line of its own.
 QString refusalMessage(const TForm1& form, const SetupPackageRefusal& refusal, const std::string& sevenZipFolder,
@@ -102,8 +114,9 @@ QString refusalMessage(const TForm1& form, const SetupPackageRefusal& refusal, c
     case Reason::PackageNameTaken:
         return withLine(TextSlot::PackageNameTakenMessage, platform::displayPath(sevenZipFolder + carName + ".exe"));
     case Reason::UnstorableCharacter:
-        return form.slot(TextSlot::UnstorableCharacterMessage) + u'\n' + form.slot(fieldTitle(refusal.field)) +
-               QStringLiteral(": ") + QString::fromStdString(refusal.character);
+        return characterMessage(form, TextSlot::UnstorableCharacterMessage, refusal);
+    case Reason::BreakingCharacter:
+        return characterMessage(form, TextSlot::BreakingCharacterMessage, refusal);
     }
     return {};
 }

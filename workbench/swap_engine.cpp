@@ -3,6 +3,7 @@
 #include "workbench/main_window.h"
 
 #include "platform/codepage.h"
+#include "platform/control_characters.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "workbench/core/game_paths.h"
@@ -82,7 +83,7 @@ bool TForm1::refuseUnlistableMapsFiles()
         return false;
     QStringList message = {slot(TextSlot::UnlistableMapsFilesMessage)};
     for (const std::string& name : names)
-        message << QString::fromStdString(name);
+        message << QString::fromStdString(platform::withControlCharactersShown(name));
     dialogs_->showMessage(message.join(u'\n'));
     return true;
 }

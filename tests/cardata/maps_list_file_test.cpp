@@ -69,9 +69,15 @@ TEST(MapsListFile, NamesOnlyTheFilesWhoseNamesTheListCannotHoldAsTheyAre)
         "/mods/back\\slash.bmp",       // a name that the list would read as a folder and a file
         "/mods/drive:colon.tga",
         "/mods/\u0163 folder/wheel.tga",  // the folder's name is not listed
+        "/mods/a.bmp\nb.bmp",             // two lines of the list
+        "/mods/a.bmp\rb.bmp",
+        "/mods/tab\t.bmp",
+        "/mods/line\nbreak/wheel.tga",
+        "/mods/& % ^ ! ( ) ' ; = \".bmp",  // a line holds these
     };
     EXPECT_EQ(unlistableMapsFileNames(paths),
-              (std::vector<std::string>{"\u0163.bmp", "back\\slash.bmp", "drive:colon.tga"}));
+              (std::vector<std::string>{"\u0163.bmp", "back\\slash.bmp", "drive:colon.tga", "a.bmp\nb.bmp",
+                                        "a.bmp\rb.bmp", "tab\t.bmp"}));
 }
 
 }  // namespace

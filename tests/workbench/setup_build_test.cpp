@@ -5,6 +5,7 @@
 #include "tests/workbench/builder_fixture.h"
 #include "tests/workbench/expected_build_files.h"
 #include "tests/workbench/stand_in_cmd.h"
+#include "platform/control_characters.h"
 #include "ui/readme_memo.h"
 #include "workbench/core/setup_package_build.h"
 
@@ -394,7 +395,8 @@ TEST_F(RefusedBuildTest, WhenTheGameFolderHasACharacterTheBatchCannotHold)
     startOnLastPage(sevenZip.path(), game.path() + "hra-\u0159/");
     fillEveryInput();
     EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
-                                     form->slot(TextSlot::GameFolderName) + QStringLiteral(": \u0159"));
+                                     form->slot(TextSlot::GameFolderName) + QStringLiteral(": \u0159\n") +
+                                     QString::fromStdString(game.path() + "hra-\u0159/"));
 }
 
 TEST_F(RefusedBuildTest, WhenTheSevenZipFolderHasACharacterTheBatchCannotHold)
@@ -408,8 +410,53 @@ TEST_F(RefusedBuildTest, WhenTheSevenZipFolderHasACharacterTheBatchCannotHold)
     form->sevenZipFolder_ = otherSevenZip;
     fillEveryInput();
     EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
-                                     form->slot(TextSlot::SevenZipFolderTitle) + QStringLiteral(": \u0159"));
+                                     form->slot(TextSlot::SevenZipFolderTitle) + QStringLiteral(": \u0159\n") +
+                                     QString::fromStdString(otherSevenZip));
 }
+
+// Folders that the batch's quoted words cannot carry, as the start and the settings give them.
+struct BreakingFolderCase {
+    const char* name;
+    const char* gameFolder;      // in the game folder, where the window starts; none for the game folder itself
+    const char* sevenZipFolder;  // in the 7-Zip folder, named by the settings; none for the 7-Zip folder itself
+    TextSlot field;
+    const char* character;  // as the box shows it
+};
+
+void PrintTo(const BreakingFolderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BreakingFolderTest : public RefusedBuildTest, public testing::WithParamInterface<BreakingFolderCase> {};
+
+TEST_P(BreakingFolderTest, IsNamedWithTheCharacterBeforeAnythingIsWritten)
+{
+    // What the batch's lines would reach instead: the folders beside, and a batch of someone
+    // else's in the 7-Zip folder without the quote.
+    game.writeFile("neighbour/saved.txt", "a folder beside the game folder");
+    sevenZip.writeFile("zqx/createsetup.bat", "someone else's batch");
+    const std::string gameFolder = GetParam().gameFolder ? game.path() + GetParam().gameFolder + "/" : game.path();
+    const std::string sevenZipFolder =
+        GetParam().sevenZipFolder ? sevenZip.path() + GetParam().sevenZipFolder + "/" : sevenZip.path();
+    sevenZip.writeFile(sevenZipFolder.substr(sevenZip.path().size()) + "7zS.sfx", kModule);
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    startOnLastPage(sevenZipFolder, GetParam().gameFolder ? gameFolder : std::string());
+    fillEveryInput();
+    const std::string folder = GetParam().gameFolder ? gameFolder : sevenZipFolder;
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::BreakingCharacterMessage) + u'\n' + form->slot(GetParam().field) +
+                                     QStringLiteral(": ") + QString::fromUtf8(GetParam().character) + u'\n' +
+                                     QString::fromStdString(platform::withControlCharactersShown(folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BreakingFolderTest,
+    testing::Values(
+        BreakingFolderCase{"GameFolderOfQuoteBlankQuote", "\" \"", nullptr, TextSlot::GameFolderName, "\""},
+        BreakingFolderCase{"GameFolderWithALineBreak", "Mafia\n1.2", nullptr, TextSlot::GameFolderName, "<U+000A>"},
+        BreakingFolderCase{"SevenZipFolderWithAQuote", nullptr, "zq\"x", TextSlot::SevenZipFolderTitle, "\""},
+        BreakingFolderCase{"SevenZipFolderWithATab", nullptr, "7\tZip", TextSlot::SevenZipFolderTitle, "<U+0009>"}),
+    [](const testing::TestParamInfo<BreakingFolderCase>& info) { return std::string(info.param.name); });
 
 // An input that goes into the package's files, entered with a character outside Windows-1252.
 enum class EnteredInput {
@@ -424,20 +471,22 @@ enum class EnteredInput {
     MailAddress
 };
 
-struct UnstorableCase {
+struct CharacterCase {
     const char* name;
     EnteredInput input;
     const char* text;
+    TextSlot message;
     TextSlot field;
-    const char* character;
+    const char* character;  // the first that the field cannot carry, as the box shows it
+    const char* shown;      // the text that holds it, as the box shows it
 };
 
-void PrintTo(const UnstorableCase& c, std::ostream* out)
+void PrintTo(const CharacterCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class UnstorableCharacterTest : public RefusedBuildTest, public testing::WithParamInterface<UnstorableCase> {
+class CharacterTest : public RefusedBuildTest, public testing::WithParamInterface<CharacterCase> {
 protected:
     void enter(EnteredInput input, const QString& text)
     {
@@ -465,34 +514,55 @@ protected:
     }
 };
 
-TEST_P(UnstorableCharacterTest, IsNamedWithItsFieldBeforeAnythingIsStaged)
+TEST_P(CharacterTest, IsNamedWithItsFieldAndTextBeforeAnythingIsStaged)
 {
     const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
     startOnLastPage(sevenZip.path());
     fillEveryInput();
     enter(GetParam().input, QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
-                                     form->slot(GetParam().field) + QStringLiteral(": ") +
-                                     QString::fromUtf8(GetParam().character));
+    EXPECT_EQ(refusedBuild(cmd), form->slot(GetParam().message) + u'\n' + form->slot(GetParam().field) +
+                                     QStringLiteral(": ") + QString::fromUtf8(GetParam().character) + u'\n' +
+                                     QString::fromUtf8(GetParam().shown));
 }
 
+constexpr TextSlot kUnstorable = TextSlot::UnstorableCharacterMessage;
+constexpr TextSlot kBreaking = TextSlot::BreakingCharacterMessage;
 INSTANTIATE_TEST_SUITE_P(
-    Fields, UnstorableCharacterTest,
-    testing::Values(
-        UnstorableCase{"Model", EnteredInput::Model, "v\u016Fz.4ds", TextSlot::PackageModelTitle, "\u016F"},
-        UnstorableCase{"DamageModel", EnteredInput::DamageModel, "vrak_\u0159.4ds", TextSlot::PackageDamageModelTitle,
-                       "\u0159"},
-        UnstorableCase{"ModelVariant", EnteredInput::ModelVariantName, "\u0160koda Tatra \u0159",
-                       TextSlot::ModelVariantsTitle, "\u0159"},
-        UnstorableCase{"MapsFile", EnteredInput::MapsFile, "v\u016Fz_paint.bmp", TextSlot::PackageMapsFilesTitle,
-                       "\u016F"},
-        UnstorableCase{"Colour", EnteredInput::ColourName, "\u010Dern\u00E1", TextSlot::ColourFilesTitle, "\u010D"},
-        UnstorableCase{"Readme", EnteredInput::CzechReadme, "Kr\u00E1sn\u00E9 auto.\n\u0158idi\u010D \u011B \u016F",
-                       TextSlot::ReadmeCzechTitle, "\u0158"},
-        UnstorableCase{"CarName", EnteredInput::CarName, "Tatra \u010Dern\u00E1", TextSlot::CarNameTitle, "\u010D"},
-        UnstorableCase{"ModderName", EnteredInput::ModderName, "Ji\u0159\u00ED", TextSlot::ModderNameTitle, "\u0159"},
-        UnstorableCase{"MailAddress", EnteredInput::MailAddress, "\u011B@example.org", TextSlot::MailAddressTitle,
-                       "\u011B"}),
-    [](const testing::TestParamInfo<UnstorableCase>& info) { return std::string(info.param.name); });
+    Fields, CharacterTest,
+    testing::Values(CharacterCase{"Model", EnteredInput::Model, "v\u016Fz.4ds", kUnstorable,
+                                  TextSlot::PackageModelTitle, "\u016F", "v\u016Fz.4ds"},
+                    CharacterCase{"DamageModel", EnteredInput::DamageModel, "vrak_\u0159.4ds", kUnstorable,
+                                  TextSlot::PackageDamageModelTitle, "\u0159", "vrak_\u0159.4ds"},
+                    CharacterCase{"ModelVariant", EnteredInput::ModelVariantName, "\u0160koda Tatra \u0159",
+                                  kUnstorable, TextSlot::ModelVariantsTitle, "\u0159", "\u0160koda Tatra \u0159"},
+                    CharacterCase{"MapsFile", EnteredInput::MapsFile, "v\u016Fz_paint.bmp", kUnstorable,
+                                  TextSlot::PackageMapsFilesTitle, "\u016F", "v\u016Fz_paint.bmp"},
+                    CharacterCase{"Colour", EnteredInput::ColourName, "\u010Dern\u00E1", kUnstorable,
+                                  TextSlot::ColourFilesTitle, "\u010D", "\u010Dern\u00E1"},
+                    CharacterCase{"Readme", EnteredInput::CzechReadme,
+                                  "Kr\u00E1sn\u00E9 auto.\n\u0158idi\u010D \u011B \u016F", kUnstorable,
+                                  TextSlot::ReadmeCzechTitle, "\u0158", "\u0158idi\u010D \u011B \u016F"},
+                    CharacterCase{"CarName", EnteredInput::CarName, "Tatra \u010Dern\u00E1", kUnstorable,
+                                  TextSlot::CarNameTitle, "\u010D", "Tatra \u010Dern\u00E1"},
+                    CharacterCase{"ModderName", EnteredInput::ModderName, "Ji\u0159\u00ED", kUnstorable,
+                                  TextSlot::ModderNameTitle, "\u0159", "Ji\u0159\u00ED"},
+                    CharacterCase{"MailAddress", EnteredInput::MailAddress, "\u011B@example.org", kUnstorable,
+                                  TextSlot::MailAddressTitle, "\u011B", "\u011B@example.org"},
+                    CharacterCase{"ModelWithAQuote", EnteredInput::Model, "\"popular\".4ds", kBreaking,
+                                  TextSlot::PackageModelTitle, "\"", "\"popular\".4ds"},
+                    CharacterCase{"DamageModelWithACarriageReturn", EnteredInput::DamageModel, "wreck\r.4ds", kBreaking,
+                                  TextSlot::PackageDamageModelTitle, "<U+000D>", "wreck<U+000D>.4ds"},
+                    CharacterCase{"ModelVariantWithALineFeed", EnteredInput::ModelVariantName, "Cabrio\nplain.4ds",
+                                  kBreaking, TextSlot::ModelVariantsTitle, "<U+000A>", "Cabrio<U+000A>plain.4ds"},
+                    CharacterCase{"MapsFileWithALineFeed", EnteredInput::MapsFile, "a.bmp\nb.bmp", kBreaking,
+                                  TextSlot::PackageMapsFilesTitle, "<U+000A>", "a.bmp<U+000A>b.bmp"},
+                    CharacterCase{"ColourWithQuotes", EnteredInput::ColourName, "\"green\"", kBreaking,
+                                  TextSlot::ColourFilesTitle, "\"", "\"green\""},
+                    // Pasted from another program: setup.ini's first line would be split in two.
+                    CharacterCase{"ModderNameWithCrLf", EnteredInput::ModderName, "Hans\r\nplain.4ds", kBreaking,
+                                  TextSlot::ModderNameTitle, "<U+000D>", "Hans<U+000D><U+000A>plain.4ds"},
+                    CharacterCase{"MailAddressWithATab", EnteredInput::MailAddress, "h@example.org\t", kBreaking,
+                                  TextSlot::MailAddressTitle, "<U+0009>", "h@example.org<U+0009>"}),
+    [](const testing::TestParamInfo<CharacterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

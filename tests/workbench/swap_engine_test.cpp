@@ -613,6 +613,7 @@ TEST_F(SwapEngineTest, AWorkingFolderThatCannotBeMadeStopsTheSwapBeforeAnyGameFi
 struct UnlistableCase {
     const char* what;
     const char* fileName;
+    const char* shown;  // as the box lists it
 };
 
 void PrintTo(const UnlistableCase& c, std::ostream* out)
@@ -625,25 +626,34 @@ class UnlistableMapsFileTest : public SwapEngineTest, public testing::WithParamI
 TEST_P(UnlistableMapsFileTest, IsRefusedBeforeAnythingIsCopied)
 {
     game.addStockCar(88);
+    // Another car swapped in before, whose maps file the odd names may seem to list.
+    game.writeFile("maps/b.bmp", "the other car's paint");
+    game.writeFile("tolvane/cars/2.txt", "b.bmp\r\n");
     start();
     chooseModel(pickable("new.4ds", "new model"));
     addMapsFiles({pickable("paint.bmp", "paint"), pickable(GetParam().fileName, "odd")});
     form->ComboBox1->setCurrentIndex(88);
+    const auto before = game.entries();
     dialogs->expect(BoxKind::Message);
     form->Button7->click();
 
     EXPECT_EQ(dialogs->shown().back().text,
-              form->slot(TextSlot::UnlistableMapsFilesMessage) + u'\n' + QString::fromUtf8(GetParam().fileName));
+              form->slot(TextSlot::UnlistableMapsFilesMessage) + u'\n' + QString::fromUtf8(GetParam().shown));
     EXPECT_FALSE(game.exists("maps/paint.bmp"));
     expectStockFile("models", "speedster00.4ds");
-    EXPECT_FALSE(game.exists("tolvane/cars"));
+    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
+    EXPECT_EQ(game.entries(), before);
     EXPECT_EQ(form->swapMapsFiles_.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnlistableMapsFileTest,
-                         testing::Values(UnlistableCase{"OutsideWindows1252", "\u0163.bmp"},
-                                         UnlistableCase{"Backslash", "left\\right.bmp"},
-                                         UnlistableCase{"Colon", "c:paint.bmp"}),
+                         testing::Values(UnlistableCase{"OutsideWindows1252", "\u0163.bmp", "\u0163.bmp"},
+                                         UnlistableCase{"Backslash", "left\\right.bmp", "left\\right.bmp"},
+                                         UnlistableCase{"Colon", "c:paint.bmp", "c:paint.bmp"},
+                                         UnlistableCase{"LineFeed", "a.bmp\nb.bmp", "a.bmp<U+000A>b.bmp"},
+                                         UnlistableCase{"CarriageReturn", "a.bmp\rb.bmp", "a.bmp<U+000D>b.bmp"},
+                                         UnlistableCase{"Tab", "a\tb.bmp", "a<U+0009>b.bmp"},
+                                         UnlistableCase{"Escape", "\x1B[1mb.bmp", "<U+001B>[1mb.bmp"}),
                          [](const testing::TestParamInfo<UnlistableCase>& info) {
                              return std::string(info.param.what);
                          });

@@ -1,6 +1,7 @@
 #include "workbench/core/setup_package_build.h"
 
 #include "platform/atomic_write.h"
+#include "platform/control_characters.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -40,8 +41,8 @@ void copyListedFiles(const std::vector<PairedFile>& files, const std::string& fo
 
 bool namesAFile(const std::string& name)
 {
-    const auto forbidden = [](unsigned char character) {
-        return character < 0x20 || character == 0x7f ||
+    const auto forbidden = [](char character) {
+        return platform::isControlCharacter(character) ||
                std::string_view("\\/:*?\"<>|").find(character) != std::string_view::npos;
     };
     return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), forbidden);

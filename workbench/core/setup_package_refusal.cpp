@@ -1,10 +1,12 @@
 #include "workbench/core/setup_package_refusal.h"
 
 #include "platform/codepage.h"
+#include "platform/control_characters.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "workbench/core/setup_package_build.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,17 @@ namespace {
 
 using Reason = SetupPackageRefusal::Reason;
 
+// Where a field's texts go, and so what they cannot carry besides what Windows-1252 cannot hold.
+enum class Use {
+    ReadmeLine,  // one entry of readme.txt, which takes its lines as they come
+    IniText,     // a part of setup.ini's first line: a control character would break the line
+    Name,        // a folder or file name in a quoted word of the batch, a line of setup.ini or
+                 // the package tree: no control character and no double quote
+};
+
 struct FieldTexts {
     PackageField field;
+    Use use;
     std::vector<std::string> texts;
 };
 
@@ -31,30 +42,51 @@ std::vector<FieldTexts> writtenTexts(const std::string& gameFolder, const std::s
                                      const SetupPackageInputs& inputs)
 {
     return {
-        {PackageField::GameFolder, {gameFolder}},
-        {PackageField::SevenZipFolder, {sevenZipFolder}},
-        {PackageField::Model, {platform::fileNameOf(inputs.model)}},
-        {PackageField::DamageModel, {platform::fileNameOf(inputs.damageModel)}},
-        {PackageField::ModelVariants, listedNames(inputs.modelVariants)},
-        {PackageField::MapsFiles, listedNames(inputs.mapsFiles)},
-        {PackageField::ColourFiles, listedNames(inputs.colourFiles)},
-        {PackageField::GermanReadme, inputs.readme[0]},
-        {PackageField::EnglishReadme, inputs.readme[1]},
-        {PackageField::CzechReadme, inputs.readme[2]},
-        {PackageField::FrenchReadme, inputs.readme[3]},
-        {PackageField::CarName, {inputs.carName}},
-        {PackageField::ModderName, {inputs.modderName}},
-        {PackageField::MailAddress, {inputs.mailAddress}},
+        {PackageField::GameFolder, Use::Name, {gameFolder}},
+        {PackageField::SevenZipFolder, Use::Name, {sevenZipFolder}},
+        {PackageField::Model, Use::Name, {platform::fileNameOf(inputs.model)}},
+        {PackageField::DamageModel, Use::Name, {platform::fileNameOf(inputs.damageModel)}},
+        {PackageField::ModelVariants, Use::Name, listedNames(inputs.modelVariants)},
+        {PackageField::MapsFiles, Use::Name, listedNames(inputs.mapsFiles)},
+        {PackageField::ColourFiles, Use::Name, listedNames(inputs.colourFiles)},
+        {PackageField::GermanReadme, Use::ReadmeLine, inputs.readme[0]},
+        {PackageField::EnglishReadme, Use::ReadmeLine, inputs.readme[1]},
+        {PackageField::CzechReadme, Use::ReadmeLine, inputs.readme[2]},
+        {PackageField::FrenchReadme, Use::ReadmeLine, inputs.readme[3]},
+        {PackageField::CarName, Use::Name, {inputs.carName}},
+        {PackageField::ModderName, Use::IniText, {inputs.modderName}},
+        {PackageField::MailAddress, Use::IniText, {inputs.mailAddress}},
     };
 }
 
-std::optional<SetupPackageRefusal> unstorableCharacter(const std::string& gameFolder, const std::string& sevenZipFolder,
-                                                       const SetupPackageInputs& inputs)
+bool breaks(Use use, char character)
 {
-    for (const auto& [field, texts] : writtenTexts(gameFolder, sevenZipFolder, inputs))
-        for (const std::string& text : texts)
-            if (std::optional<std::string> character = platform::firstCharacterOutsideCp1252(text))
-                return SetupPackageRefusal{Reason::UnstorableCharacter, field, std::move(*character)};
+    return use != Use::ReadmeLine &&
+           (platform::isControlCharacter(character) || (use == Use::Name && character == '"'));
+}
+
+// The reason why the text cannot go where the field's texts go, for its first character that
+// cannot; nullopt when it can go there.
+std::optional<SetupPackageRefusal> uncarriedCharacter(const FieldTexts& field, const std::string& text)
+{
+    // Every character that breaks a line or a quoted word is a single byte, so the text before
+    // it holds whole characters.
+    const std::size_t breaking =
+        std::find_if(text.begin(), text.end(), [&](char c) { return breaks(field.use, c); }) - text.begin();
+    if (std::optional<std::string> character = platform::firstCharacterOutsideCp1252(text.substr(0, breaking)))
+        return SetupPackageRefusal{Reason::UnstorableCharacter, field.field, text, std::move(*character)};
+    if (breaking < text.size())
+        return SetupPackageRefusal{Reason::BreakingCharacter, field.field, text, text.substr(breaking, 1)};
+    return std::nullopt;
+}
+
+std::optional<SetupPackageRefusal> uncarriedCharacter(const std::string& gameFolder, const std::string& sevenZipFolder,
+                                                      const SetupPackageInputs& inputs)
+{
+    for (const FieldTexts& field : writtenTexts(gameFolder, sevenZipFolder, inputs))
+        for (const std::string& text : field.texts)
+            if (std::optional<SetupPackageRefusal> refusal = uncarriedCharacter(field, text))
+                return refusal;
     return std::nullopt;
 }
 
@@ -81,7 +113,7 @@ std::optional<SetupPackageRefusal> setupPackageRefusal(const std::string& gameFo
 {
     if (!namesAFile(inputs.carName))
         return SetupPackageRefusal{Reason::InvalidCarName};
-    if (std::optional<SetupPackageRefusal> refusal = unstorableCharacter(gameFolder, sevenZipFolder, inputs))
+    if (std::optional<SetupPackageRefusal> refusal = uncarriedCharacter(gameFolder, sevenZipFolder, inputs))
         return refusal;
     if (const std::optional<Reason> fault = sevenZipFolderFault(sevenZipFolder, inputs.carName))
         return SetupPackageRefusal{*fault};

@@ -595,13 +595,15 @@ constexpr Row kRows[] = {
     // Setup package build
     {TextSlot::InvalidCarNameMessage,
      {"Der Name des Autos kann keine Datei benennen. Er darf nicht leer, \".\" oder \"..\" sein "
-      "und keines dieser Zeichen enthalten: \\ / : * ? \" < > |",
+      "und keinen Zeilenumbruch, kein anderes Steuerzeichen und keines dieser Zeichen enthalten: "
+      "\\ / : * ? \" < > |",
       "The name of the car cannot name a file. It must not be empty, \".\" or \"..\", nor hold "
-      "any of these characters: \\ / : * ? \" < > |",
+      "a line break, another control character or any of these characters: \\ / : * ? \" < > |",
       "Jméno auta nemůže být názvem souboru. Nesmí být prázdné, \".\" ani \"..\" a nesmí "
-      "obsahovat žádný z těchto znaků: \\ / : * ? \" < > |",
+      "obsahovat zalomení řádku, jiný řídicí znak ani žádný z těchto znaků: \\ / : * ? \" < > |",
       "Le nom de la voiture ne peut pas nommer un fichier. Il ne doit pas être vide, ni \".\" "
-      "ou \"..\", ni contenir l'un de ces caractères : \\ / : * ? \" < > |"}},
+      "ou \"..\", ni contenir de saut de ligne, d'autre caractère de contrôle ou l'un de ces "
+      "caractères : \\ / : * ? \" < > |"}},
     {TextSlot::InvalidEntryNameMessage,
      {"Der Name darf keinen Ordner enthalten (keines der Zeichen \\ / :). Der bisherige Name "
       "bleibt.",
@@ -627,13 +629,17 @@ constexpr Row kRows[] = {
       "Aucune voiture du jeu n'a été remplacée : les entrées choisies sont des titres."}},
     {TextSlot::UnlistableMapsFilesMessage,
      {"Die Liste der maps-Dateien kann diese Dateinamen nicht aufnehmen. Bitte benenne die "
-      "Dateien um (ohne \\ und : und nur mit westeuropäischen Zeichen):",
+      "Dateien um (ohne \\ und :, ohne Zeilenumbruch oder anderes Steuerzeichen und nur mit "
+      "westeuropäischen Zeichen):",
       "The list of maps-files cannot hold these file names. Please rename the files (without "
-      "\\ and :, and with Western European characters only):",
+      "\\ and :, without line breaks or other control characters, and with Western European "
+      "characters only):",
       "Seznam souborů maps nemůže obsahovat tyto názvy souborů. Přejmenujte prosím soubory "
-      "(bez \\ a : a jen se západoevropskými znaky):",
+      "(bez \\ a :, bez zalomení řádku či jiného řídicího znaku a jen se západoevropskými "
+      "znaky):",
       "La liste des fichiers maps ne peut pas contenir ces noms de fichiers. Renommez les "
-      "fichiers (sans \\ ni :, et avec des caractères d'Europe de l'Ouest seulement) :"}},
+      "fichiers (sans \\ ni :, sans saut de ligne ni autre caractère de contrôle, et avec des "
+      "caractères d'Europe de l'Ouest seulement) :"}},
     {TextSlot::BackupFailedMessage,
      {"Diese Datei konnte nicht gesichert werden. Das Auto wurde nicht eingebunden, die Dateien "
       "des Spiels sind unverändert:",
@@ -707,6 +713,19 @@ constexpr Row kRows[] = {
       "soubor či složku (jen se západoevropskými znaky):",
       "L'installateur ne peut pas contenir ce caractère. Modifiez l'entrée, ou renommez le "
       "fichier ou le dossier (avec des caractères d'Europe de l'Ouest seulement) :"}},
+    {TextSlot::BreakingCharacterMessage,
+     {"Die Setup-Datei kann dieses Zeichen hier nicht aufnehmen: keinen Zeilenumbruch und kein "
+      "anderes Steuerzeichen, und in Ordner- und Dateinamen kein Anführungszeichen (\"). Bitte "
+      "ändere den Eintrag oder benenne die Datei oder den Ordner um:",
+      "The setup file cannot carry this character here: no line break or other control "
+      "character, and no double quote (\") in folder and file names. Please change the entry, or "
+      "rename the file or folder:",
+      "Instalační soubor zde nemůže obsahovat tento znak: žádné zalomení řádku ani jiný řídicí "
+      "znak a v názvech složek a souborů žádné uvozovky (\"). Změňte prosím položku, nebo "
+      "přejmenujte soubor či složku:",
+      "L'installateur ne peut pas contenir ce caractère ici : ni saut de ligne ni autre caractère "
+      "de contrôle, et pas de guillemet droit (\") dans les noms de dossiers et de fichiers. "
+      "Modifiez l'entrée, ou renommez le fichier ou le dossier :"}},
     {TextSlot::GameFolderName, {"Spielordner", "game folder", "Složka hry", "Dossier du jeu"}},
     {TextSlot::MultiSelectionButtonName,
      {"Mehrfachauswahl", "multiple choice", "Výběr více aut", "Choix multiple"}},

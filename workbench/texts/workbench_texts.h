@@ -165,7 +165,8 @@ enum class TextSlot {
     SevenZipFolderMissingMessage,   // refuses a build; the 7-Zip folder follows
     NoSelfExtractorMessage,         // refuses a build; the 7-Zip folder follows
     PackageNameTakenMessage,        // refuses a build; the file in the 7-Zip folder follows
-    UnstorableCharacterMessage,     // refuses a build; the field and the character follow
+    UnstorableCharacterMessage,     // refuses a build; the field, the character and the text follow
+    BreakingCharacterMessage,       // refuses a build; the field, the character and the text follow
     GameFolderName,                 // names the game folder in a refusal
     MultiSelectionButtonName,       // the swap page's arrow button as assistive technology names it
     CarsOwnNotBackedUpMessage,      // after a swap's report; the game files left out of its backup follow

@@ -104,70 +104,210 @@ TEST_F(SetupPackageRefusalTest, ACarNameThatNamesNoFileComesFirst)
     EXPECT_EQ(refusal(), SetupPackageRefusal{Reason::InvalidCarName});
 }
 
-struct UnstorableCase {
+struct CharacterCase {
     const char* name;
-    std::function<void(SetupPackageInputs&, std::string& gameFolder, std::string& sevenZipFolder)> enter;
+    // Enters a text into a field (or a folder); returns the text that holds the character.
+    std::function<std::string(SetupPackageInputs&, std::string& gameFolder, std::string& sevenZipFolder)> enter;
+    Reason reason;
     PackageField field;
     const char* character;
 };
 
-void PrintTo(const UnstorableCase& c, std::ostream* out)
+void PrintTo(const CharacterCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class UnstorableCharacterTest : public SetupPackageRefusalTest, public testing::WithParamInterface<UnstorableCase> {};
+class CharacterTest : public SetupPackageRefusalTest, public testing::WithParamInterface<CharacterCase> {};
 
-TEST_P(UnstorableCharacterTest, NamesTheFieldAndItsFirstCharacterOutsideWindows1252)
+TEST_P(CharacterTest, NamesTheFieldItsTextAndItsFirstCharacterThatTheFieldCannotCarry)
 {
     std::string gameFolder = game.path();
-    GetParam().enter(inputs, gameFolder, sevenZipFolder);
+    const std::string text = GetParam().enter(inputs, gameFolder, sevenZipFolder);
     EXPECT_EQ(workbench::setupPackageRefusal(gameFolder, sevenZipFolder, inputs),
-              (SetupPackageRefusal{Reason::UnstorableCharacter, GetParam().field, GetParam().character}));
+              (SetupPackageRefusal{GetParam().reason, GetParam().field, text, GetParam().character}));
 }
 
 using Entered = SetupPackageInputs;
-INSTANTIATE_TEST_SUITE_P(
-    Fields, UnstorableCharacterTest,
-    testing::Values(
-        UnstorableCase{"GameFolder", [](Entered&, std::string& g, std::string&) { g += "hra-\u0159\\"; },
-                       PackageField::GameFolder, "\u0159"},
-        UnstorableCase{"SevenZipFolder", [](Entered&, std::string&, std::string& z) { z += "7-Zip \u011B\\"; },
-                       PackageField::SevenZipFolder, "\u011B"},
-        UnstorableCase{"Model", [](Entered& e, std::string&, std::string&) { e.model = "/mods/v\u016Fz.4ds"; },
-                       PackageField::Model, "\u016F"},
-        UnstorableCase{"DamageModel",
-                       [](Entered& e, std::string&, std::string&) { e.damageModel = "/mods/vrak \u0159.4ds"; },
-                       PackageField::DamageModel, "\u0159"},
-        UnstorableCase{"ModelVariant",
-                       [](Entered& e, std::string&, std::string&) {
-                           e.modelVariants.push_back({"Tatra \u010Dern\u00E1", "/mods/tatra.4ds"});
-                       },
-                       PackageField::ModelVariants, "\u010D"},
-        UnstorableCase{"MapsFile",
-                       [](Entered& e, std::string&, std::string&) {
-                           e.mapsFiles.push_back({"\u0163.tga", "/mods/\u0163.tga"});
-                       },
-                       PackageField::MapsFiles, "\u0163"},
-        UnstorableCase{"ColourFile",
-                       [](Entered& e, std::string&, std::string&) { e.colourFiles[0].name = "modr\u00FD \u0159"; },
-                       PackageField::ColourFiles, "\u0159"},
-        UnstorableCase{"FrenchReadmeSecondLine",
-                       [](Entered& e, std::string&, std::string&) { e.readme[3].push_back("\u0153uvre \u0101"); },
-                       PackageField::FrenchReadme, "\u0101"},
-        UnstorableCase{"CarName", [](Entered& e, std::string&, std::string&) { e.carName = "Tatra \u010Dern\u00E1"; },
-                       PackageField::CarName, "\u010D"},
-        UnstorableCase{"ModderName", [](Entered& e, std::string&, std::string&) { e.modderName = "Ji\u0159\u00ED"; },
-                       PackageField::ModderName, "\u0159"},
-        UnstorableCase{"MailAddress",
-                       [](Entered& e, std::string&, std::string&) { e.mailAddress = "\u011B@example.org"; },
-                       PackageField::MailAddress, "\u011B"},
-        UnstorableCase{"TheFirstFieldOfSeveral",
-                       [](Entered& e, std::string&, std::string&) {
-                           e.mailAddress = "\u011B@example.org";
-                           e.model = "/mods/v\u016Fz.4ds";
-                       },
-                       PackageField::Model, "\u016F"}),
-    [](const testing::TestParamInfo<UnstorableCase>& info) { return std::string(info.param.name); });
+constexpr Reason kUnstorable = Reason::UnstorableCharacter;
+constexpr Reason kBreaking = Reason::BreakingCharacter;
+INSTANTIATE_TEST_SUITE_P(Fields, CharacterTest,
+                         testing::Values(CharacterCase{"GameFolder",
+                                                       [](Entered&, std::string& g, std::string&) {
+                                                           return g += "hra-\u0159\\";
+                                                       },
+                                                       kUnstorable, PackageField::GameFolder, "\u0159"},
+                                         CharacterCase{"SevenZipFolder",
+                                                       [](Entered&, std::string&, std::string& z) {
+                                                           return z += "7-Zip \u011B\\";
+                                                       },
+                                                       kUnstorable, PackageField::SevenZipFolder, "\u011B"},
+                                         CharacterCase{"Model",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.model = "/mods/v\u016Fz.4ds";
+                                                           return "v\u016Fz.4ds";
+                                                       },
+                                                       kUnstorable, PackageField::Model, "\u016F"},
+                                         CharacterCase{"DamageModel",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.damageModel = "/mods/vrak \u0159.4ds";
+                                                           return "vrak \u0159.4ds";
+                                                       },
+                                                       kUnstorable, PackageField::DamageModel, "\u0159"},
+                                         CharacterCase{"ModelVariant",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.modelVariants.push_back(
+                                                               {"Tatra \u010Dern\u00E1", "/mods/tatra.4ds"});
+                                                           return "Tatra \u010Dern\u00E1";
+                                                       },
+                                                       kUnstorable, PackageField::ModelVariants, "\u010D"},
+                                         CharacterCase{"MapsFile",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.mapsFiles.push_back({"\u0163.tga", "/mods/\u0163.tga"});
+                                                           return "\u0163.tga";
+                                                       },
+                                                       kUnstorable, PackageField::MapsFiles, "\u0163"},
+                                         CharacterCase{"ColourFile",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.colourFiles[0].name = "modr\u00FD \u0159";
+                                                       },
+                                                       kUnstorable, PackageField::ColourFiles, "\u0159"},
+                                         CharacterCase{"FrenchReadmeSecondLine",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.readme[3].emplace_back("\u0153uvre \u0101");
+                                                       },
+                                                       kUnstorable, PackageField::FrenchReadme, "\u0101"},
+                                         CharacterCase{"CarName",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.carName = "Tatra \u010Dern\u00E1";
+                                                       },
+                                                       kUnstorable, PackageField::CarName, "\u010D"},
+                                         CharacterCase{"ModderName",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.modderName = "Ji\u0159\u00ED";
+                                                       },
+                                                       kUnstorable, PackageField::ModderName, "\u0159"},
+                                         CharacterCase{"MailAddress",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.mailAddress = "\u011B@example.org";
+                                                       },
+                                                       kUnstorable, PackageField::MailAddress, "\u011B"},
+                                         CharacterCase{"TheFirstFieldOfSeveral",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.mailAddress = "\u011B@example.org";
+                                                           e.model = "/mods/v\u016Fz.4ds";
+                                                           return "v\u016Fz.4ds";
+                                                       },
+                                                       kUnstorable, PackageField::Model, "\u016F"},
+                                         // A double quote ends a quoted word of the batch: "rmdir "<G>tmpcreate" /q /s"
+                                         // would remove the game folder's parent.
+                                         CharacterCase{
+                                             "GameFolderOfQuoteBlankQuote",
+                                             [](Entered&, std::string& g, std::string&) { return g += "\" \"/"; },
+                                             kBreaking, PackageField::GameFolder, "\""},
+                                         CharacterCase{
+                                             "GameFolderWithALineBreak",
+                                             [](Entered&, std::string& g, std::string&) { return g += "Mafia\n1.2/"; },
+                                             kBreaking, PackageField::GameFolder, "\n"},
+                                         CharacterCase{
+                                             "SevenZipFolderWithAQuote",
+                                             [](Entered&, std::string&, std::string& z) { return z += "zq\"x/"; },
+                                             kBreaking, PackageField::SevenZipFolder, "\""},
+                                         CharacterCase{
+                                             "SevenZipFolderWithATab",
+                                             [](Entered&, std::string&, std::string& z) { return z += "7\tZip/"; },
+                                             kBreaking, PackageField::SevenZipFolder, "\t"},
+                                         CharacterCase{"ModelWithAQuote",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.model = "/mods/\"popular\".4ds";
+                                                           return "\"popular\".4ds";
+                                                       },
+                                                       kBreaking, PackageField::Model, "\""},
+                                         // A line break in a name that setup.ini lists splits its line in two.
+                                         CharacterCase{"DamageModelWithACarriageReturn",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.damageModel = "/mods/wreck\r.4ds";
+                                                           return "wreck\r.4ds";
+                                                       },
+                                                       kBreaking, PackageField::DamageModel, "\r"},
+                                         CharacterCase{"ModelVariantWithALineFeed",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.modelVariants[0].name = "Cabrio\nplain.4ds";
+                                                       },
+                                                       kBreaking, PackageField::ModelVariants, "\n"},
+                                         CharacterCase{"MapsFileWithALineFeed",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           e.mapsFiles.push_back(
+                                                               {"a.bmp\nb.bmp", "/mods/a.bmp\nb.bmp"});
+                                                           return "a.bmp\nb.bmp";
+                                                       },
+                                                       kBreaking, PackageField::MapsFiles, "\n"},
+                                         CharacterCase{"ColourFileWithAQuote",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.colourFiles[0].name = "\"green\"";
+                                                       },
+                                                       kBreaking, PackageField::ColourFiles, "\""},
+                                         CharacterCase{"ModderNameWithCrLf",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.modderName = "Hans\r\nplain.4ds";
+                                                       },
+                                                       kBreaking, PackageField::ModderName, "\r"},
+                                         CharacterCase{"MailAddressWithADelete",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.mailAddress = "h@example.org\x7F";
+                                                       },
+                                                       kBreaking, PackageField::MailAddress, "\x7F"},
+                                         CharacterCase{"AnUnstorableCharacterBeforeABreakingOne",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.modderName = "Ji\u0159\u00ED\r\n";
+                                                       },
+                                                       kUnstorable, PackageField::ModderName, "\u0159"},
+                                         CharacterCase{"ABreakingCharacterBeforeAnUnstorableOne",
+                                                       [](Entered& e, std::string&, std::string&) {
+                                                           return e.modderName = "Hans\n\u0159";
+                                                       },
+                                                       kBreaking, PackageField::ModderName, "\n"}),
+                         [](const testing::TestParamInfo<CharacterCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Texts that go where they can go as they are.
+struct CarriedCase {
+    const char* name;
+    std::function<void(SetupPackageInputs&, std::string& gameFolder, std::string& sevenZipFolder)> enter;
+};
+
+void PrintTo(const CarriedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CarriedTest : public SetupPackageRefusalTest, public testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CarriedTest, RefuseNoBuild)
+{
+    std::string gameFolder = game.path();
+    GetParam().enter(inputs, gameFolder, sevenZipFolder);
+    EXPECT_EQ(workbench::setupPackageRefusal(gameFolder, sevenZipFolder, inputs), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CarriedTest,
+                         testing::Values(CarriedCase{"NamesWithTheBatchsSpecialCharactersATrailingBlankAnd255Bytes",
+                                                     [](Entered& e, std::string& g, std::string&) {
+                                                         g += "& % ^ ! ( ) ' ; = Mafia /";
+                                                         e.carName = "Lancia & % ^ ! ( ) ' ; = ";
+                                                         const std::string longest = std::string(251, 'm') + ".bmp";
+                                                         e.mapsFiles.push_back({longest, "/mods/" + longest});
+                                                     }},
+                                         CarriedCase{"QuotesInTheModdersNameAndMail",
+                                                     [](Entered& e, std::string&, std::string&) {
+                                                         e.modderName = "Hans \"the modder\"";
+                                                         e.mailAddress = "\"Hans\" <h@example.org>";
+                                                     }},
+                                         CarriedCase{"TabsAndQuotesInTheReadme",
+                                                     [](Entered& e, std::string&, std::string&) {
+                                                         e.readme[1] = {"Speed:\t120 km/h", "the \"Popular\""};
+                                                     }}),
+                         [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
