@@ -7,6 +7,7 @@
 #include "tests/workbench/stand_in_cmd.h"
 #include "ui/readme_memo.h"
 #include "workbench/core/setup_package_build.h"
+#include "platform/folder_lock.h"
 
 #include <gmock/gmock.h>
 
@@ -55,17 +56,24 @@ protected:
         return game.path() + "tolvane/setupfiles/" + carName + ".exe";
     }
 
-    // Shell lines that leave the package of the car as the batch's last command would: the 7-Zip
-    // folder's module and configuration joined with a 7z archive.
+    // A shell function "pack" that packs the staging folder as the batch does, in the 7-Zip
+    // folder, after it ran the shell lines given to it there on the staging folder's copy "newcar".
+    std::string packFunction() const
+    {
+        return "pack() { cd '" + sevenZip.path() + "' && cp -r '" + game.path() +
+               "tmpcreate' newcar && eval \"$1\" && 7z a -t7z setup.7z 'newcar/*' -r > /dev/null && rm -r newcar '" +
+               game.path() + "tmpcreate'; }\n";
+    }
+
+    // Shell lines that leave the package of the car as the batch would: the 7-Zip folder's module
+    // and configuration joined with a 7z archive of the staged tree.
     std::string packageLines(const std::string& carName) const
     {
-        return "cat '" + sevenZip.path() + "7zS.sfx' '" + sevenZip.path() + "config.txt' > '" + packagePath(carName) +
-               "' && printf '" + kArchiveShellBytes + "' >> '" + packagePath(carName) + "'";
+        return packFunction() + "pack : && cat 7zS.sfx config.txt setup.7z > '" + packagePath(carName) +
+               "' && rm setup.7z";
     }
 
     static inline const std::string kModule = "MZ self-extractor module";
-    // A 7z archive's signature and a little more, as printf writes them.
-    static inline const std::string kArchiveShellBytes = "7z\\274\\257\\047\\034 archive";
     static inline const std::string kArchiveStart = "7z\xBC\xAF\x27\x1C";
 
     TempFolder sevenZip;
@@ -274,7 +282,7 @@ TEST_P(NotAPackageTest, IsReportedAsAFailedBuild)
     game.writeFile("Setup.exe", "the game's own setup program");
     sevenZip.writeFile("Uninstall.exe", "7-Zip's uninstaller");
     const StandInCmd cmd("G='" + game.path() + "'\nZ='" + sevenZip.path() + "'\nP='" + packagePath("Car") + "'\n" +
-                         GetParam().shellLines);
+                         packFunction() + GetParam().shellLines);
     startOnLastPage(sevenZip.path());
     form->Edit18->setText(QStringLiteral("Car"));
     dialogs->expect(BoxKind::Error);
@@ -296,7 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
             "{ printf 'MZ another module'; cat \"${Z}config.txt\"; printf '7z\\274\\257\\047\\034'; } > \"$P\""},
         NotAPackageCase{
             "AnotherConfiguration",
-            "{ cat \"${Z}7zS.sfx\"; printf ';!@Install@!UTF-8!\\r\\n'; printf '7z\\274\\257\\047\\034'; } > \"$P\""}),
+            "{ cat \"${Z}7zS.sfx\"; printf ';!@Install@!UTF-8!\\r\\n'; printf '7z\\274\\257\\047\\034'; } > \"$P\""},
+        NotAPackageCase{"ArchiveWithoutAStagedFile",
+                        "pack 'rm newcar/setup.ini' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveWithAShorterFile",
+                        "pack 'printf x > newcar/setup.ini' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveWithAnotherCarsFile",
+                        "pack 'echo paint > newcar/other_car.bmp' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveCutShort",
+                        "pack : && cat 7zS.sfx config.txt > \"$P\" && head -c 32 setup.7z >> \"$P\""}),
     [](const testing::TestParamInfo<NotAPackageCase>& info) { return std::string(info.param.name); });
 
 // A build refused before it starts: nothing staged, no 7-Zip file written anywhere, no batch run,
@@ -410,6 +426,26 @@ TEST_F(RefusedBuildTest, WhenTheSevenZipFolderHasACharacterTheBatchCannotHold)
     EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::UnstorableCharacterMessage) + u'\n' +
                                      form->slot(TextSlot::SevenZipFolderTitle) + QStringLiteral(": \u0159"));
 }
+
+// A folder that another build, whose batch still runs, holds; what that batch works on stays.
+class BusyFolderBuildTest : public RefusedBuildTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BusyFolderBuildTest, IsRefusedNamingTheFolder)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    sevenZip.writeFile("newcar/setup.ini", "Other Car, , \r\n");
+    game.writeFile("tmpcreate/setup.ini", "Other Car, , \r\n");
+    startOnLastPage(sevenZip.path());
+    fillEveryInput();
+    const std::string busy = GetParam() ? game.path() : sevenZip.path();
+    const platform::FolderLock otherBuild = platform::FolderLock::ifFree(busy);
+    ASSERT_GE(otherBuild.descriptor(), 0);
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::BuildRunningMessage) + u'\n' + QString::fromStdString(busy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BusyFolderBuildTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "GameFolder" : "SevenZipFolder");
+});
 
 // An input that goes into the package's files, entered with a character outside Windows-1252.
 enum class EnteredInput {
