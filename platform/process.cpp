@@ -45,16 +45,16 @@ public:
 
     void openNull(int stream)
     {
-        ::posix_spawn_file_actions_addopen(&actions_, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&actions_, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
+                                           0);
     }
     void connect(int stream, const UniqueFd& descriptor)
     {
         ::posix_spawn_file_actions_adddup2(&actions_, descriptor.get(), stream);
     }
-    void changeFolder(const std::string& folder)
-    {
-        ::posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
-    }
+    // A dup2 onto itself clears the descriptor's close-on-exec flag in the child only.
+    void handOn(int descriptor) { ::posix_spawn_file_actions_adddup2(&actions_, descriptor, descriptor); }
+    void changeFolder(const std::string& folder) { ::posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str()); }
 
     // The child's id, or nullopt when the program cannot be executed (missing, not
     // executable): posix_spawnp reports that itself.
@@ -182,7 +182,7 @@ void drain(const UniqueFd& output, const UniqueFd& error, std::string& outputTex
 
 }  // namespace
 
-ProcessOutput runCaptured(const std::vector<std::string>& argv)
+ProcessOutput runCaptured(const std::vector<std::string>& argv, std::span<const int> handedOn)
 {
     ProcessOutput result;
     Pipe output, error;
@@ -193,6 +193,8 @@ ProcessOutput runCaptured(const std::vector<std::string>& argv)
     actions.openNull(STDIN_FILENO);
     actions.connect(STDOUT_FILENO, output.writeEnd);
     actions.connect(STDERR_FILENO, error.writeEnd);
+    for (const int descriptor : handedOn)
+        actions.handOn(descriptor);
     const std::optional<pid_t> child = actions.spawn(argv);
     // Only the child may hold the write ends now, so the pipes end when it does.
     output.writeEnd.reset();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,8 +25,10 @@ inline constexpr std::size_t kCapturedStreamLimit = 4 << 20;
 // Starts a program with standard output and standard error on two pipes and no standard
 // input, drains both, waits for it to end; of each stream it keeps the last
 // kCapturedStreamLimit bytes, so that a program that prints without end cannot exhaust memory.
-// No shell stands between: argv[0] is the program (searched on PATH when it holds no "/").
-ProcessOutput runCaptured(const std::vector<std::string>& argv);
+// No shell stands between: argv[0] is the program (searched on PATH when it holds no "/"). The
+// descriptors given are handed on to the program under their own numbers, also those that close
+// on exec here, so that what it starts in turn can inherit them as well.
+ProcessOutput runCaptured(const std::vector<std::string>& argv, std::span<const int> handedOn = {});
 
 // Starts a program in workingFolder (a host path) with the standard streams of this process and
 // no signal blocked; a signal that this process catches has its default handling there, one that

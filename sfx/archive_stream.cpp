@@ -62,6 +62,12 @@ bool writeAll(int descriptor, const char* bytes, std::size_t size, off_t offset)
 
 }  // namespace
 
+const char* entryPathname(archive_entry* entry)
+{
+    const char* name = archive_entry_pathname_utf8(entry);
+    return name ? name : archive_entry_pathname(entry);
+}
+
 ArchiveStream::ArchiveStream(const PackageFile& file, std::uint64_t offset)
     : file_(file), offset_(offset), size_(file.size() - offset), buffer_(kBlockSize), archive_(archive_read_new())
 {
@@ -131,7 +137,9 @@ long ArchiveStream::read(const void** block)
 
 std::int64_t ArchiveStream::seek(std::int64_t offset, int whence)
 {
-    const std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? std::int64_t(position_) : std::int64_t(size_);
+    const std::int64_t base = whence == SEEK_SET   ? 0
+                              : whence == SEEK_CUR ? std::int64_t(position_)
+                                                   : std::int64_t(size_);
     std::int64_t target = 0;
     if (__builtin_add_overflow(base, offset, &target) || target < 0)
         return ARCHIVE_FATAL;

@@ -12,6 +12,10 @@ namespace sfx {
 class PackageFile;
 class StopSignals;
 
+// An entry's name: in UTF-8 where libarchive can give it so, else as the archive stores it;
+// nullptr for an entry without one.
+const char* entryPathname(archive_entry* entry);
+
 class ArchiveStream {
 public:
     // Opens the archive that starts at offset in the file; throws PackageError when its headers

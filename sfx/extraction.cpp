@@ -11,12 +11,6 @@
 namespace sfx {
 namespace {
 
-const char* pathnameOf(archive_entry* entry)
-{
-    const char* name = archive_entry_pathname_utf8(entry);
-    return name ? name : archive_entry_pathname(entry);
-}
-
 const char* linkTargetOf(archive_entry* entry)
 {
     const char* target = archive_entry_symlink_utf8(entry);
@@ -31,7 +25,7 @@ void extractArchive(const PackageFile& file, std::uint64_t offset, const std::st
     ExtractionFolder target(folder);
     while (archive_entry* entry = archive.nextEntry()) {
         stops.throwIfStopped();
-        const char* name = pathnameOf(entry);
+        const char* name = entryPathname(entry);
         if (!name)
             throw PackageError("an entry of its archive has no name");
         const EntryPath path = entryPathComponents(name);

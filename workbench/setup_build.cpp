@@ -121,6 +121,15 @@ QString refusalMessage(const TForm1& form, const SetupPackageRefusal& refusal, c
     return {};
 }
 
+// The message that tells why the build's folders are not free, with the folder or the leftover on
+// a line of its own.
+QString obstacleMessage(const TForm1& form, const BuildObstacle& obstacle)
+{
+    const TextSlot message = obstacle.reason == BuildObstacle::Reason::FolderInUse ? TextSlot::BuildRunningMessage
+                                                                                   : TextSlot::LeftOverStaysMessage;
+    return form.slot(message) + u'\n' + QString::fromStdString(platform::displayPath(obstacle.path));
+}
+
 }  // namespace
 
 void TForm1::SpeedButton16Click()
@@ -158,6 +167,10 @@ void TForm1::BuildSetupPackage()
     {
         const BusyCursor waiting;
         run = buildSetupPackage(gameFolder_, sevenZipFolder, inputs);
+    }
+    if (run.obstacle) {
+        dialogs_->showMessage(obstacleMessage(*this, *run.obstacle));
+        return;
     }
     if (run.started)
         for (const std::string& line : run.output)

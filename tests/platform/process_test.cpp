@@ -1,9 +1,12 @@
 #include "platform/process.h"
+#include "platform/unique_fd.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <string>
 
 using platform::runAndWait;
 using platform::runCaptured;
@@ -29,8 +32,9 @@ TEST(RunCaptured, PassesTheArgumentsWithoutAShell)
 // would wait forever.
 TEST(RunCaptured, DrainsLargeOutputOnBothStreams)
 {
-    const platform::ProcessOutput result = runCaptured(
-        {"sh", "-c", "head -c 1500000 /dev/zero | tr '\\0' e >&2; head -c 1500000 /dev/zero | tr '\\0' o; "
+    const platform::ProcessOutput result =
+        runCaptured({"sh", "-c",
+                     "head -c 1500000 /dev/zero | tr '\\0' e >&2; head -c 1500000 /dev/zero | tr '\\0' o; "
                      "head -c 1500000 /dev/zero | tr '\\0' e >&2"});
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.standardOutput, std::string(1'500'000, 'o'));
@@ -79,6 +83,25 @@ TEST(RunCaptured, GivesTheExitCodeAsAShellDoes)
     EXPECT_EQ(runCaptured({"sh", "-c", "exit 3"}).exitCode, 3);
     EXPECT_EQ(runCaptured({"sh", "-c", "kill -TERM $$"}).exitCode, 128 + SIGTERM);
     EXPECT_EQ(runCaptured({"tolvane-no-such-program"}).exitCode, -1);
+}
+
+// The handed-on descriptor reaches the program that the started shell starts in turn; one that
+// closes on exec and is not handed on reaches neither, and here both still close on exec.
+TEST(RunCaptured, HandsOnTheGivenDescriptorsAndNoOther)
+{
+    const testing_support::TempFolder folder;
+    folder.writeFile("handed", "");
+    folder.writeFile("kept", "");
+    const platform::UniqueFd handed(::open((folder.path() + "handed").c_str(), O_RDONLY | O_CLOEXEC));
+    const platform::UniqueFd kept(::open((folder.path() + "kept").c_str(), O_RDONLY | O_CLOEXEC));
+    const int handedOn[] = {handed.get()};
+    const platform::ProcessOutput result =
+        runCaptured({"sh", "-c", "readlink /proc/self/fd/$0; readlink /proc/self/fd/$1 || echo closed",
+                     std::to_string(handed.get()), std::to_string(kept.get())},
+                    handedOn);
+    EXPECT_EQ(result.standardOutput, folder.path() + "handed\nclosed\n");
+    EXPECT_EQ(::fcntl(handed.get(), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+    EXPECT_EQ(::fcntl(kept.get(), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
 }
 
 TEST(RunAndWait, RunsInTheWorkingFolderAndGivesTheExitCode)

@@ -6,6 +6,7 @@
 #include "tests/workbench/expected_build_files.h"
 #include "tests/workbench/stand_in_cmd.h"
 #include "platform/control_characters.h"
+#include "platform/folder_lock.h"
 #include "ui/readme_memo.h"
 #include "workbench/core/setup_package_build.h"
 
@@ -56,17 +57,24 @@ protected:
         return game.path() + "tolvane/setupfiles/" + carName + ".exe";
     }
 
-    // Shell lines that leave the package of the car as the batch's last command would: the 7-Zip
-    // folder's module and configuration joined with a 7z archive.
+    // A shell function "pack" that packs the staging folder as the batch does, in the 7-Zip
+    // folder, after it ran the shell lines given to it there on the staging folder's copy "newcar".
+    std::string packFunction() const
+    {
+        return "pack() { cd '" + sevenZip.path() + "' && cp -r '" + game.path() +
+               "tmpcreate' newcar && eval \"$1\" && 7z a -t7z setup.7z 'newcar/*' -r > /dev/null && rm -r newcar '" +
+               game.path() + "tmpcreate'; }\n";
+    }
+
+    // Shell lines that leave the package of the car as the batch would: the 7-Zip folder's module
+    // and configuration joined with a 7z archive of the staged tree.
     std::string packageLines(const std::string& carName) const
     {
-        return "cat '" + sevenZip.path() + "7zS.sfx' '" + sevenZip.path() + "config.txt' > '" + packagePath(carName) +
-               "' && printf '" + kArchiveShellBytes + "' >> '" + packagePath(carName) + "'";
+        return packFunction() + "pack : && cat 7zS.sfx config.txt setup.7z > '" + packagePath(carName) +
+               "' && rm setup.7z";
     }
 
     static inline const std::string kModule = "MZ self-extractor module";
-    // A 7z archive's signature and a little more, as printf writes them.
-    static inline const std::string kArchiveShellBytes = "7z\\274\\257\\047\\034 archive";
     static inline const std::string kArchiveStart = "7z\xBC\xAF\x27\x1C";
 
     TempFolder sevenZip;
@@ -275,7 +283,7 @@ TEST_P(NotAPackageTest, IsReportedAsAFailedBuild)
     game.writeFile("Setup.exe", "the game's own setup program");
     sevenZip.writeFile("Uninstall.exe", "7-Zip's uninstaller");
     const StandInCmd cmd("G='" + game.path() + "'\nZ='" + sevenZip.path() + "'\nP='" + packagePath("Car") + "'\n" +
-                         GetParam().shellLines);
+                         packFunction() + GetParam().shellLines);
     startOnLastPage(sevenZip.path());
     form->Edit18->setText(QStringLiteral("Car"));
     dialogs->expect(BoxKind::Error);
@@ -297,7 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
             "{ printf 'MZ another module'; cat \"${Z}config.txt\"; printf '7z\\274\\257\\047\\034'; } > \"$P\""},
         NotAPackageCase{
             "AnotherConfiguration",
-            "{ cat \"${Z}7zS.sfx\"; printf ';!@Install@!UTF-8!\\r\\n'; printf '7z\\274\\257\\047\\034'; } > \"$P\""}),
+            "{ cat \"${Z}7zS.sfx\"; printf ';!@Install@!UTF-8!\\r\\n'; printf '7z\\274\\257\\047\\034'; } > \"$P\""},
+        NotAPackageCase{"ArchiveWithoutAStagedFile",
+                        "pack 'rm newcar/setup.ini' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveWithAShorterFile",
+                        "pack 'printf x > newcar/setup.ini' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveWithAnotherCarsFile",
+                        "pack 'echo paint > newcar/other_car.bmp' && cat 7zS.sfx config.txt setup.7z > \"$P\""},
+        NotAPackageCase{"ArchiveCutShort",
+                        "pack : && cat 7zS.sfx config.txt > \"$P\" && head -c 32 setup.7z >> \"$P\""}),
     [](const testing::TestParamInfo<NotAPackageCase>& info) { return std::string(info.param.name); });
 
 // A build refused before it starts: nothing staged, no 7-Zip file written anywhere, no batch run,
@@ -457,6 +473,26 @@ INSTANTIATE_TEST_SUITE_P(
         BreakingFolderCase{"SevenZipFolderWithAQuote", nullptr, "zq\"x", TextSlot::SevenZipFolderTitle, "\""},
         BreakingFolderCase{"SevenZipFolderWithATab", nullptr, "7\tZip", TextSlot::SevenZipFolderTitle, "<U+0009>"}),
     [](const testing::TestParamInfo<BreakingFolderCase>& info) { return std::string(info.param.name); });
+
+// A folder that another build, whose batch still runs, holds; what that batch works on stays.
+class BusyFolderBuildTest : public RefusedBuildTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BusyFolderBuildTest, IsRefusedNamingTheFolder)
+{
+    const StandInCmd cmd(packageLines("Lancia Aprilia 1937"));
+    sevenZip.writeFile("newcar/setup.ini", "Other Car, , \r\n");
+    game.writeFile("tmpcreate/setup.ini", "Other Car, , \r\n");
+    startOnLastPage(sevenZip.path());
+    fillEveryInput();
+    const std::string busy = GetParam() ? game.path() : sevenZip.path();
+    const platform::FolderLock otherBuild = platform::FolderLock::ifFree(busy);
+    ASSERT_GE(otherBuild.descriptor(), 0);
+    EXPECT_EQ(refusedBuild(cmd), form->slot(TextSlot::BuildRunningMessage) + u'\n' + QString::fromStdString(busy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BusyFolderBuildTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "GameFolder" : "SevenZipFolder");
+});
 
 // An input that goes into the package's files, entered with a character outside Windows-1252.
 enum class EnteredInput {

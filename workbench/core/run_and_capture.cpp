@@ -20,7 +20,8 @@ std::string programToStart(const std::string& name)
 
 }  // namespace
 
-bool RunAndCapture(const std::string& commandLine, std::vector<std::string>& output, std::vector<std::string>& errors)
+bool RunAndCapture(const std::string& commandLine, std::vector<std::string>& output, std::vector<std::string>& errors,
+                   std::span<const int> handedOn)
 {
     std::vector<std::string> words;
     for (const platform::Word& word : platform::splitWords(commandLine))
@@ -28,7 +29,7 @@ bool RunAndCapture(const std::string& commandLine, std::vector<std::string>& out
     if (words.empty())
         return false;
     words.front() = programToStart(words.front());
-    const platform::ProcessOutput run = platform::runCaptured(words);
+    const platform::ProcessOutput run = platform::runCaptured(words, handedOn);
     if (!run.started)
         return false;
     output = platform::splitLines(run.standardOutput);

@@ -7,10 +7,12 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "cardata/car_list_paths.h"
+#include "workbench/core/package_contents.h"
 #include "workbench/core/run_and_capture.h"
 #include "workbench/core/setup_package_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -139,19 +141,25 @@ std::string buildCommandLine(const std::string& sevenZipFolder)
 SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
                                   const SetupPackageInputs& inputs)
 {
+    const BuildFolders folders = takeBuildFolders(gameFolder, sevenZipFolder);
+    if (folders.obstacle)
+        return {.obstacle = folders.obstacle};
     stagePackageTree(gameFolder, inputs);
     ensureSfxConfig(sevenZipFolder);
     writeBuildBatch(gameFolder, sevenZipFolder, inputs.carName);
 
-    // A package left by an earlier build, or any other file that the batch moved there, must
-    // not pass for this build's.
+    // A package left by an earlier build, any other file that the batch moved there, and one
+    // whose archive lacks a staged file must not pass for this build's.
     const std::string expectedStart = joinedPackageStart(sevenZipFolder);
+    const std::uint64_t archiveOffset = expectedStart.size() - kSevenZipSignature.size();
+    const PackageFiles staged = stagedPackageFiles(gameFolder);
     const std::string package = setupPackagePath(gameFolder, inputs.carName);
     const std::optional<platform::FileStamp> before = platform::fileStamp(package);
     SetupPackageRun run{.command = buildCommandLine(sevenZipFolder)};
-    run.started = RunAndCapture(run.command, run.output, run.errors);
+    run.started = RunAndCapture(run.command, run.output, run.errors, folders.lockDescriptors());
     const std::optional<platform::FileStamp> after = platform::fileStamp(package);
-    run.built = after && after != before && platform::readFileStart(package, expectedStart.size()) == expectedStart;
+    run.built = after && after != before && platform::readFileStart(package, expectedStart.size()) == expectedStart &&
+                archivedPackageFiles(package, archiveOffset) == staged;
     return run;
 }
 

@@ -2,8 +2,10 @@
 // The steps of a setup package build that need no window: the staging folder "tmpcreate" in the
 // game folder, the self-extractor's configuration and the build batch in the 7-Zip folder, and
 // the command that runs the batch.
+#include "workbench/core/build_folders.h"
 #include "workbench/core/setup_package_inputs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,17 +53,20 @@ void writeBuildBatch(const std::string& gameFolder, const std::string& sevenZipF
 std::string buildCommandLine(const std::string& sevenZipFolder);
 
 struct SetupPackageRun {
-    std::string command;                   // the build command line
+    std::string command = {};              // the build command line
     bool started = false;                  // whether the command could be started
     bool built = false;                    // whether a package new since the run began is there, joined
-                                           // from this 7-Zip folder's module and configuration
+                                           // from this 7-Zip folder's module and configuration and an
+                                           // archive of every file staged, each with its size
     std::vector<std::string> output = {};  // what the batch printed, when it started
     std::vector<std::string> errors = {};
+    std::optional<BuildObstacle> obstacle = {};  // why nothing was done, when the folders were not free
 };
 
-// The whole build: stages the package tree, writes the 7-Zip folder's files (whose path needs
-// its closing separator) and runs the build command. Nothing is checked first (see
-// setupPackageRefusal()). Throws as stagePackageTree(), ensureSfxConfig() and
+// The whole build: takes the folders (takeBuildFolders()), stages the package tree, writes the
+// 7-Zip folder's files (whose path needs its closing separator) and runs the build command, which
+// holds the folders' locks until it and all it started have ended. The inputs are not checked
+// (see setupPackageRefusal()). Throws as stagePackageTree(), ensureSfxConfig() and
 // joinedPackageStart() do.
 SetupPackageRun buildSetupPackage(const std::string& gameFolder, const std::string& sevenZipFolder,
                                   const SetupPackageInputs& inputs);

@@ -617,6 +617,24 @@ constexpr Row kRows[] = {
       "The setup file was not created. The last output of the build:",
       "Instalační soubor nebyl vytvořen. Poslední výstup vytváření:",
       "L'installateur n'a pas été créé. Les dernières sorties de la création :"}},
+    {TextSlot::BuildRunningMessage,
+     {"In diesem Ordner läuft noch eine andere Erstellung einer Setup-Datei. Bitte versuche es "
+      "erneut, wenn sie fertig ist:",
+      "Another build of a setup file is still running in this folder. Please try again when it "
+      "has finished:",
+      "V této složce ještě běží jiné vytváření instalačního souboru. Zkuste to prosím znovu, až "
+      "skončí:",
+      "Une autre création d'installateur est encore en cours dans ce dossier. Réessayez quand "
+      "elle sera terminée :"}},
+    {TextSlot::LeftOverStaysMessage,
+     {"Eine frühere Erstellung, die nicht fertig wurde, hat dies hinterlassen, und es lässt sich "
+      "nicht entfernen. Bitte entferne es und versuche es erneut:",
+      "An earlier build that did not finish left this behind, and it cannot be removed. Please "
+      "remove it and try again:",
+      "Dřívější vytváření, které nebylo dokončeno, zde zanechalo toto a nelze to odstranit. "
+      "Odstraňte to prosím a zkuste to znovu:",
+      "Une création antérieure inachevée a laissé ceci, qui ne peut pas être supprimé. "
+      "Supprimez-le et réessayez :"}},
     {TextSlot::CommandNotStartedMessage,
      {"Der Befehl konnte nicht gestartet werden: ", "The command could not be started: ",
       "Příkaz se nepodařilo spustit: ", "La commande n'a pas pu être lancée : "}},

@@ -155,6 +155,8 @@ enum class TextSlot {
     InvalidCarNameMessage,          // a build whose car name cannot name the package file
     InvalidEntryNameMessage,        // "benennen" with a name that holds a folder part
     PackageFailedMessage,           // a build that made no package; the batch's last lines follow
+    BuildRunningMessage,            // refuses a build while another one uses a folder; the folder follows
+    LeftOverStaysMessage,           // refuses a build whose leftover of an earlier one stays; its path follows
     CommandNotStartedMessage,       // followed by the command line that could not start
     NoStockCarReplacedMessage,      // after a swap onto header rows only
     UnlistableMapsFilesMessage,     // refuses a swap before it copies; the file names follow
