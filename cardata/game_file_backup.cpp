@@ -23,7 +23,7 @@ BackupOutcome ReplacedGameFiles::backUp(const std::string& gameFile, const std::
     if (!platform::fileExists(gameFile))
         return BackupOutcome::NothingToKeep;
     if (contains(gameFile) || (!incoming.empty() && platform::haveSameContents(gameFile, incoming)))
-        return BackupOutcome::CarsOwn;
+        return platform::fileExists(backup) ? BackupOutcome::CarsOwn : BackupOutcome::CarsOwnUnkept;
     if (!platform::copyFile(gameFile, backup))
         throw BackupError(platform::displayPath(gameFile));
     return BackupOutcome::Kept;

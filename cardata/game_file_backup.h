@@ -24,6 +24,7 @@ enum class BackupOutcome {
     Kept,           // copied to the backup
     NothingToKeep,  // the stock car has no such file
     CarsOwn,        // a car's file, not the game's: the earlier backup stays
+    CarsOwnUnkept,  // a car's file, not the game's, and no backup of that name holds anything
 };
 
 // The game files that this run of the program put a car's file over. They no longer hold the
@@ -41,7 +42,8 @@ public:
     // file of that kind, empty for none) goes over it. A game file that does not exist leaves
     // nothing to keep (a stock car need not have every kind of file). One of these, or one that
     // holds incoming's bytes already, as after a swap or install of an earlier run, is a car's own:
-    // keeping it would keep nothing and lose the stock file of the earlier backup. Throws
+    // keeping it would keep nothing and lose the stock file of the earlier backup, where there is
+    // one. Throws
     // BackupError when the file exists and the copy fails (a read-only backup of that name, a full
     // disk).
     BackupOutcome backUp(const std::string& gameFile, const std::string& backup, const std::string& incoming) const;

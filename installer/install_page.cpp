@@ -78,6 +78,12 @@ void TForm1::Button8Click()
         dialogs_->showMessage(slot(TextSlot::MissingInfoMessage));
         return;
     }
+    // Asked before a missing game folder is made: such a package installs nothing.
+    if (const std::optional<std::string> model = missingPackageModel(choices)) {
+        dialogs_->showMessage(slot(TextSlot::PackageLacksModelMessage) + QLatin1Char('\n') +
+                              QString::fromStdString(*model));
+        return;
+    }
     // A game folder that the install makes has no car list for the workbench yet.
     const bool gameFolderExisted = platform::directoryExists(choices.gameFolder);
     if (!gameFolderExisted) {

@@ -37,7 +37,7 @@ int windowsErrorCodeFor(int posixErrno)
     case EDQUOT:
         return kErrorDiskFull;
     case EEXIST:
-        return 183;  // ERROR_ALREADY_EXISTS
+        return kErrorAlreadyExists;
     case ENAMETOOLONG:
         return 206;  // ERROR_FILENAME_EXCED_RANGE
     default:

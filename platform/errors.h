@@ -53,9 +53,11 @@ public:
 };
 
 // The Windows error numbers of the causes that a person is told in words: a write over a
-// read-only file or a folder, or into a folder this user may not write in; no room on the disk.
+// read-only file or a folder, or into a folder this user may not write in; no room on the disk; a
+// folder that cannot be made because a file of its name stands there.
 inline constexpr int kErrorAccessDenied = 5;
 inline constexpr int kErrorDiskFull = 112;
+inline constexpr int kErrorAlreadyExists = 183;
 
 // The Windows error number that stands for a POSIX errno value in an InOutError.
 int windowsErrorCodeFor(int posixErrno);

@@ -57,7 +57,7 @@ void TForm1::ListView1ColumnClick(int column)
             sort(carList_, chosenCar);
             showCarListRowsSelecting(chosenCar);
         }
-        dialogs_->showError(slot(TextSlot::CarListOrderNotSavedMessage) + u'\n' + QString::fromUtf8(error.what()));
+        dialogs_->showError(carListNotSavedText(TextSlot::CarListOrderNotSavedMessage, error));
     }
 }
 

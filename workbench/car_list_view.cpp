@@ -3,6 +3,7 @@
 #include "workbench/main_window.h"
 
 #include "cardata/car_list_rows.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number.h"
 #include "platform/paths.h"
@@ -85,6 +86,29 @@ void TForm1::relabelCarListRows(carlist::CarList& rows) const
         row.subItems[0] =
             index >= 0 && index < ComboBox1->count() ? ComboBox1->itemText(index).toStdString() : std::string();
     }
+}
+
+QString TForm1::carListNotSavedText(TextSlot message, const platform::Error& failed) const
+{
+    // A car list folder that cannot be made keeps the car list file from being written.
+    std::string file = platform::displayPath(carListFile_.path());
+    std::optional<int> cause;
+    if (const auto* fileNotWritten = dynamic_cast<const platform::FileCreateError*>(&failed)) {
+        file = fileNotWritten->path();
+        cause = fileNotWritten->code();
+    } else if (const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed)) {
+        cause = folderNotMade->code();
+    }
+    QString reason = QString::fromUtf8(failed.what());
+    if (cause == platform::kErrorAccessDenied)
+        reason = slot(TextSlot::WriteNotAllowedReason);
+    else if (cause == platform::kErrorDiskFull)
+        reason = slot(TextSlot::DiskFullReason);
+    else if (cause == platform::kErrorAlreadyExists)
+        reason = slot(TextSlot::FileInPlaceOfFolderReason);
+    else if (cause)
+        reason = QString::fromUtf8(platform::InOutError(*cause).what());
+    return slot(message) + u'\n' + QString::fromStdString(file) + u'\n' + reason;
 }
 
 void TForm1::showCarListRowsSelecting(std::optional<std::size_t> row)

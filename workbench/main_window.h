@@ -162,9 +162,6 @@ private:
     void showPanelAmong(QFrame* panel, std::initializer_list<QFrame*> panels);
     void setHelpBoxHeights(int boxHeight, int memoHeight);
     void showPageWithHelpBox(QFrame* panel);
-    // The box text of a close whose car list write failed: the file that could not be written and
-    // why, in the window's language.
-    QString carListNotSavedOnCloseText(const platform::Error& failed) const;
     void writeCaptions(texts::Language language);
     void fillStockCarLists(texts::Language language);
     std::array<QRadioButton*, languages::kLanguageCount> languageButtons() const;
@@ -239,6 +236,9 @@ private:
     // Sets every row's stock car label in the window's language; a row without a number as its ID
     // throws.
     void relabelCarListRows(carlist::CarList& rows) const;
+    // The box text of a car list write that failed: the message, then the file that could not be
+    // written (the car list file where the error names none) and why, in the window's language.
+    QString carListNotSavedText(texts::TextSlot message, const platform::Error& failed) const;
     int selectedCarListRow() const;  // -1 when none is selected
     std::string gamePath(const std::string& relative) const { return gameFolder_ + relative; }
 

@@ -31,22 +31,28 @@ void TForm1::FormCreate()
 {
     gameFolder_ = platform::programFolder(programPath_);
     carListFile_ = carlist::SeenCarListFile(gamePath(cardata::kCarListFile));
-    cardata::createFolderIfMissing(gamePath("models"));
-    cardata::createFolderIfMissing(gamePath("maps"));
-    const std::string settings = gamePath(kSettingsFile);
-    if (platform::fileExists(settings)) {
-        sevenZipFolder_ = platform::readIniString(settings, "7zip", "path");
-        languageCode_ = platform::readIniString(settings, "language", "lang");
+    try {
+        cardata::createFolderIfMissing(gamePath("models"));
+        cardata::createFolderIfMissing(gamePath("maps"));
+        const std::string settings = gamePath(kSettingsFile);
+        if (platform::fileExists(settings)) {
+            sevenZipFolder_ = platform::readIniString(settings, "7zip", "path");
+            languageCode_ = platform::readIniString(settings, "language", "lang");
+        }
+        applySavedLanguage();
+        Edit21->setText(QString::fromStdString(sevenZipFolder_));
+        Image3->resize(width(), Image3->height());
+        Panel1->resize(Panel1->width(), 480);
+        extendedToggleState_ = QStringLiteral(">>");
+        // The saved language's switch has reloaded it already, unless the code applied no language.
+        reloadCarListIfChanged();
+        mode_ = "setup";
+        applyDataXtractorMarkerRule();
+    } catch (const platform::FileCreateError& failed) {
+        // Only the car list reload writes at start, its relabelled rows; the steps after it do not
+        // run, as after any other error.
+        dialogs_->showError(carListNotSavedText(TextSlot::CarListNotSavedAtStartMessage, failed));
     }
-    applySavedLanguage();
-    Edit21->setText(QString::fromStdString(sevenZipFolder_));
-    Image3->resize(width(), Image3->height());
-    Panel1->resize(Panel1->width(), 480);
-    extendedToggleState_ = QStringLiteral(">>");
-    // The saved language's switch has reloaded it already, unless the code applied no language.
-    reloadCarListIfChanged();
-    mode_ = "setup";
-    applyDataXtractorMarkerRule();
 }
 
 void TForm1::applySavedLanguage()
@@ -142,29 +148,8 @@ void TForm1::FormClose()
         cardata::createCarListFolders(gameFolder_);
         SaveListView();
     } catch (const platform::Error& failed) {
-        dialogs_->showError(carListNotSavedOnCloseText(failed));
+        dialogs_->showError(carListNotSavedText(TextSlot::CarListNotSavedOnCloseMessage, failed));
     }
-}
-
-QString TForm1::carListNotSavedOnCloseText(const platform::Error& failed) const
-{
-    // A car list folder that cannot be made keeps the car list file from being written.
-    std::string file = platform::displayPath(carListFile_.path());
-    std::optional<int> cause;
-    if (const auto* fileNotWritten = dynamic_cast<const platform::FileCreateError*>(&failed)) {
-        file = fileNotWritten->path();
-        cause = fileNotWritten->code();
-    } else if (const auto* folderNotMade = dynamic_cast<const platform::InOutError*>(&failed)) {
-        cause = folderNotMade->code();
-    }
-    QString reason = QString::fromUtf8(failed.what());
-    if (cause == platform::kErrorAccessDenied)
-        reason = slot(TextSlot::WriteNotAllowedReason);
-    else if (cause == platform::kErrorDiskFull)
-        reason = slot(TextSlot::DiskFullReason);
-    else if (cause)
-        reason = QString::fromUtf8(platform::InOutError(*cause).what());
-    return slot(TextSlot::CarListNotSavedOnCloseMessage) + u'\n' + QString::fromStdString(file) + u'\n' + reason;
 }
 
 }  // namespace workbench

@@ -121,10 +121,14 @@ std::vector<int> TForm1::CopyCarFiles()
     if (report.isEmpty())
         report << slot(TextSlot::SwapDoneMessage);
     // A backup asked for that kept nothing new is no failure, but the user expected one.
-    if (!copied.carsOwnNotBackedUp.empty())
-        report << slot(TextSlot::CarsOwnNotBackedUpMessage);
-    for (const std::string& gameFile : copied.carsOwnNotBackedUp)
-        report << QString::fromStdString(gameFile);
+    const auto listNotBackedUp = [&report](const QString& message, const std::vector<std::string>& gameFiles) {
+        if (!gameFiles.empty())
+            report << message;
+        for (const std::string& gameFile : gameFiles)
+            report << QString::fromStdString(gameFile);
+    };
+    listNotBackedUp(slot(TextSlot::CarsOwnNotBackedUpMessage), copied.carsOwnBackupKept);
+    listNotBackedUp(slot(TextSlot::CarsOwnWithoutBackupMessage), copied.carsOwnWithoutBackup);
     dialogs_->showInformation(report.join(u'\n'));
 
     std::vector<int> modelPlacedRows;
@@ -179,7 +183,8 @@ void TForm1::RecordSelectedCars(const std::vector<int>& stockCarRows, const std:
             if (stockcars::catalogueRow(index).modelFile1.empty())
                 continue;  // a header row carries no car
             const QString label = ListBox12->item(index)->text();
-            const std::string name = mode_ == "setup" ? askCarName(label) : carlist::carNameOrDefault(duplicatedCarName_);
+            const std::string name =
+                mode_ == "setup" ? askCarName(label) : carlist::carNameOrDefault(duplicatedCarName_);
             recorded.push_back({index, label.toStdString(), name});
             cardata::writeMapsListFile(gameFolder_, std::to_string(index), mapsFileNames);
         }

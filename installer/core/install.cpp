@@ -3,6 +3,7 @@
 #include "installer/core/game_folder.h"
 #include "installer/core/install_offers.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "cardata/car_list_paths.h"
 #include "cardata/maps_list_file.h"
 
@@ -149,6 +150,18 @@ void copyTablesFile(const InstallChoices& choices, CarFileCopier& copier)
 
 }  // namespace
 
+PackageLacksModelError::PackageLacksModelError(const std::string& model)
+    : Error("The package lacks its model \"" + model + "\""), model_(model)
+{
+}
+
+std::optional<std::string> missingPackageModel(const InstallChoices& choices)
+{
+    if (platform::fileExists(choices.sourceModel))
+        return std::nullopt;
+    return platform::displayPath(choices.sourceModel);
+}
+
 bool hasAllInformation(const InstallChoices& choices)
 {
     const auto carRow = [](int row) { return row >= 0 && !stockcars::isHeaderRow(row); };
@@ -168,6 +181,8 @@ void createGameFolder(const std::string& gameFolder)
 
 std::vector<std::string> copyCarFiles(const InstallChoices& choices, InstallState& state)
 {
+    if (const std::optional<std::string> model = missingPackageModel(choices))
+        throw PackageLacksModelError(*model);
     CarFileCopier copier(choices, state);
     StockCarEntry& car = state.stockCar;
     // The install starts from the stock car the list shows, also when an earlier install that

@@ -4,7 +4,9 @@
 #include "cardata/game_file_backup.h"
 #include "cardata/language.h"
 #include "cardata/stock_car_catalogue.h"
+#include "platform/errors.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,20 @@ struct InstallState {
 // Thrown by copyCarFiles when a backup fails.
 using cardata::BackupError;
 
+// Thrown by copyCarFiles, before it makes or copies anything, when the package lacks its model.
+class PackageLacksModelError : public platform::Error {
+public:
+    explicit PackageLacksModelError(const std::string& model);
+    const std::string& model() const { return model_; }  // the missing source model, as shown to a person
+
+private:
+    std::string model_;
+};
+
+// The source model, as shown to a person, when the package does not hold it; an install without it
+// would put the package's other files over the game's with no car list row to take them out again.
+std::optional<std::string> missingPackageModel(const InstallChoices& choices);
+
 // A stock car is named: a car row among the rows selected on the multi-choice page (with a game
 // folder given unless a row is chosen in the list), or else a car row chosen in the list. A header
 // row names no car.
@@ -66,7 +82,8 @@ bool hasAllInformation(const InstallChoices& choices);
 // platform::InOutError when a folder cannot be created (the folders made before stay).
 void createGameFolder(const std::string& gameFolder);
 
-// Copies the car into the game folder, overwriting. First come the backups asked for: the model
+// Copies the car into the game folder, overwriting. A package that lacks its model throws
+// PackageLacksModelError before anything else. First come the backups asked for: the model
 // files of the chosen stock car, the sounds that the install replaces and the tables file; a game
 // file that an earlier install of this run replaced is not backed up again. Then, in this order:
 // the model over the model files of the chosen stock car, or of every selected car row (the damage

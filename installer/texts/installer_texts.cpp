@@ -268,6 +268,11 @@ constexpr Row kRows[] = {
       "Colour",
       "Barva",
       "Couleur"}},
+    {TextSlot::PackageLacksModelMessage,
+     {"Dem Paket fehlt das Modell des Autos, darum wurde nichts installiert. Diese Datei fehlt:",
+      "The package lacks the car's model, so nothing was installed. This file is missing:",
+      "Balíčku chybí model auta, proto nebylo nic nainstalováno. Chybí tento soubor:",
+      "Il manque à l´archive le modèle de la voiture, rien n´a donc été installé. Ce fichier manque :"}},
 };
 
 static_assert(std::size(kRows) == kSlotCount, "every slot has one row");

@@ -60,6 +60,7 @@ enum class TextSlot {
     StockCarName,
     StockCarsName,
     ColoursName,
+    PackageLacksModelMessage,  // refuses an install before it changes anything; the missing model file follows
     Count
 };
 

@@ -360,13 +360,44 @@ TEST_F(InstallPageTest, APackageWithoutItsModelRecordsNoStockCar)
     std::filesystem::remove(package.path() + "models/coupe00.4ds");
     startOnChoicePage();
     choose(88);
+    form().RadioButton4->setChecked(true);  // the model backup
+    const auto gameBefore = game.entries();
+    dialogs->expect(BoxKind::Message);
     form().Button8->click();
-    EXPECT_EQ(form().shownPage(), QStringLiteral("Fertig"));
-    EXPECT_EQ(form().Label14->text(), QStringLiteral("models/coupe00.4ds"));
-    EXPECT_EQ(game.readFile("models/speedster00.4ds"), GameFolder::stockContent("speedster00.4ds"));
-    EXPECT_THAT(carListFile(), testing::IsEmpty());
-    EXPECT_FALSE(game.exists("tolvane/cars/88.txt"));
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(
+        dialogs->shown()[0].text,
+        QStringLiteral("Dem Paket fehlt das Modell des Autos, darum wurde nichts installiert. Diese Datei fehlt:\n") +
+            QString::fromStdString(package.path()) + "models/coupe00.4ds");
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_EQ(game.entries(), gameBefore);
+    EXPECT_FALSE(game.exists("install_backup"));
+    EXPECT_FALSE(game.exists("tolvane/cars/carlist.sav"));
     EXPECT_EQ(form().ListView1->rowCount(), 0);
+}
+
+TEST_F(InstallPageTest, APackageWithoutItsModelVariantMakesNoMissingGameFolder)
+{
+    package.writeFile("cars/red", "package red car");
+    startShown();
+    form().RadioButton2->click();  // English
+    form().Button2->click();
+    form().ComboBox7->setCurrentIndex(1);
+    emit form().ComboBox7->activated(1);
+    std::filesystem::remove(package.path() + "cars/red");  // gone since the package was started
+    form().Button5->click();
+    form().Edit1->setText(QString::fromStdString(game.path() + "new/"));
+    choose(88);
+    dialogs->expect(BoxKind::Message);  // and no question whether to make the folder
+    form().Button8->click();
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("The package lacks the car's model, so nothing was installed. This file is missing:\n") +
+                  QString::fromStdString(package.path()) + "cars/red");
+    EXPECT_EQ(form().shownPage(), QStringLiteral("Waehlen"));
+    EXPECT_FALSE(game.exists("new"));
 }
 
 // A backup that cannot be written: the model backup chosen on page "Waehlen", or the sound backup

@@ -215,10 +215,11 @@ TEST_F(CarListPageTest, PictureOfThePageWithThreeCars)
 }
 
 // A car list that cannot be written after the start: the file made read-only, or no folder for it
-// can be made. Returns the error that a write then meets.
+// can be made; with the words of the reason that the box gives.
 struct UnwritableCase {
     const char* name;
-    std::function<std::string(const testing_support::GameFolder&)> makeUnwritable;
+    std::function<void(const testing_support::GameFolder&)> makeUnwritable;
+    TextSlot reason;
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* out)
@@ -226,6 +227,7 @@ void PrintTo(const UnwritableCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// Returns the error that a write then meets.
 std::string makeCarListFileReadOnly(const testing_support::GameFolder& game)
 {
     std::filesystem::permissions(game.path() + "tolvane/cars/carlist.sav", std::filesystem::perms::owner_read |
@@ -234,12 +236,14 @@ std::string makeCarListFileReadOnly(const testing_support::GameFolder& game)
     return "Cannot create file \"" + game.path() + "tolvane/cars/carlist.sav\"";
 }
 
-const UnwritableCase kReadOnlyCarListFile{"ReadOnlyCarListFile", makeCarListFileReadOnly};
-const UnwritableCase kNoCarListFolder{"NoCarListFolderCanBeMade", [](const testing_support::GameFolder& game) {
+const UnwritableCase kReadOnlyCarListFile{"ReadOnlyCarListFile", makeCarListFileReadOnly,
+                                          TextSlot::WriteNotAllowedReason};
+const UnwritableCase kNoCarListFolder{"NoCarListFolderCanBeMade",
+                                      [](const testing_support::GameFolder& game) {
                                           std::filesystem::remove_all(game.path() + "tolvane/cars");
                                           game.writeFile("tolvane/cars", "a file where the folder belongs");
-                                          return std::string("I/O error 183");
-                                      }};
+                                      },
+                                      TextSlot::FileInPlaceOfFolderReason};
 
 class UnwritableCarListSortTest : public CarListPageTest, public testing::WithParamInterface<UnwritableCase> {};
 
@@ -247,7 +251,7 @@ TEST_P(UnwritableCarListSortTest, SortsTheListShownAtEveryClickAndSaysTheOrderCo
 {
     startOnCarListPage({{"bravo", "10"}, {"alpha", "2"}, {"charlie", "3"}});
     form->ListView1->selectRow(0);
-    const std::string error = GetParam().makeUnwritable(game);
+    GetParam().makeUnwritable(game);
     const auto filesBefore = game.entries();
     const std::vector<std::vector<std::string>> orders = {{"charlie/3", "bravo/10", "alpha/2"},
                                                           {"alpha/2", "bravo/10", "charlie/3"}};
@@ -256,8 +260,9 @@ TEST_P(UnwritableCarListSortTest, SortsTheListShownAtEveryClickAndSaysTheOrderCo
         clickHeader(0);
         EXPECT_EQ(shownCars(), order);
         EXPECT_EQ(selectedName(), "bravo");
-        EXPECT_EQ(dialogs->shown().back().text,
-                  form->slot(TextSlot::CarListOrderNotSavedMessage) + "\n" + QString::fromStdString(error));
+        EXPECT_EQ(dialogs->shown().back().text, form->slot(TextSlot::CarListOrderNotSavedMessage) + "\n" +
+                                                    QString::fromStdString(game.path()) + "tolvane/cars/carlist.sav\n" +
+                                                    form->slot(GetParam().reason));
     }
     EXPECT_EQ(game.entries(), filesBefore);
 }

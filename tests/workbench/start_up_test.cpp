@@ -237,9 +237,8 @@ enum class Unwritable { WorkingFolderIsAFile, WriteProtectedDisk, ReadOnlyCarLis
 struct UnwritableCloseCase {
     const char* name;
     Unwritable way;
-    const char* file;                       // below the game folder: the one the box names
-    std::optional<TextSlot> reason;         // the words of the cause, or
-    const char* reasonOfNoWords = nullptr;  // the error number's text where there are none
+    const char* file;  // below the game folder: the one the box names
+    TextSlot reason;   // the words of the cause
 };
 
 void PrintTo(const UnwritableCloseCase& c, std::ostream* out)
@@ -309,7 +308,7 @@ TEST_P(UnwritableCloseTest, TellsWhichFileAndWhyInTheWindowsLanguageAndCloses)
     const auto language =
         c.way == Unwritable::WorkingFolderIsAFile ? texts::Language::English : texts::Language::French;
     const auto text = [&](TextSlot slot) { return QString::fromStdString(texts::slotText(language, slot)); };
-    const QString reason = c.reason ? text(*c.reason) : QString::fromUtf8(c.reasonOfNoWords);
+    const QString reason = text(c.reason);
     EXPECT_EQ(dialogs->shown().back().text, text(TextSlot::CarListNotSavedOnCloseMessage) + "\n" +
                                                 QString::fromStdString(game.path() + c.file) + "\n" + reason);
     EXPECT_EQ(dialogs->shown().size(), startWritesBack ? 2u : 1u);
@@ -321,7 +320,7 @@ TEST_P(UnwritableCloseTest, TellsWhichFileAndWhyInTheWindowsLanguageAndCloses)
 INSTANTIATE_TEST_SUITE_P(
     Ways, UnwritableCloseTest,
     testing::Values(UnwritableCloseCase{"WorkingFolderIsAFile", Unwritable::WorkingFolderIsAFile,
-                                        "tolvane/cars/carlist.sav", std::nullopt, "I/O error 183"},
+                                        "tolvane/cars/carlist.sav", TextSlot::FileInPlaceOfFolderReason},
                     UnwritableCloseCase{"WriteProtectedDisk", Unwritable::WriteProtectedDisk,
                                         "tolvane/cars/carlist.sav", TextSlot::WriteNotAllowedReason},
                     UnwritableCloseCase{"ReadOnlyCarList", Unwritable::ReadOnlyCarList, "tolvane/cars/carlist.sav",
@@ -329,5 +328,65 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCloseCase{"FullDisk", Unwritable::FullDisk, "tolvane/cars/carlist.sav",
                                         TextSlot::DiskFullReason}),
     [](const testing::TestParamInfo<UnwritableCloseCase>& info) { return std::string(info.param.name); });
+
+// A start whose relabelled car list rows cannot be written back.
+struct UnwritableStartCase {
+    const char* name;
+    bool gameFolderWriteProtected;  // else only carlist.sav is read-only
+    const char* savedLanguageCode;
+    texts::Language language;          // the window's
+    stockcars::Language storedLabels;  // the language of the labels in the file: another one
+};
+
+void PrintTo(const UnwritableStartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnwritableStartTest : public StartUpTest, public testing::WithParamInterface<UnwritableStartCase> {
+protected:
+    std::optional<SmallDisk> disk;
+};
+
+TEST_P(UnwritableStartTest, TellsWhichFileAndWhyInTheWindowsLanguageAndLeavesTheFileAsItWas)
+{
+    const UnwritableStartCase& c = GetParam();
+    if (c.gameFolderWriteProtected) {
+        disk.emplace(game.path(), 256 * 1024);
+        if (!disk->whyNotMounted().empty())
+            GTEST_SKIP() << disk->whyNotMounted();
+        for (const char* folder : {"models", "maps"})
+            std::filesystem::create_directory(game.path() + folder);
+    }
+    game.writeFile("tolvane/tolvane.ini", std::string("[language]\r\nlang=") + c.savedLanguageCode + "\r\n");
+    const std::vector<std::string>& labels = stockcars::stockCarList(c.storedLabels);
+    const std::string carList = carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0}});
+    game.writeFile("tolvane/cars/carlist.sav", carList);
+    if (c.gameFolderWriteProtected)
+        disk->makeReadOnly();
+    else
+        std::filesystem::permissions(game.path() + "tolvane/cars/carlist.sav", std::filesystem::perms::owner_read);
+
+    dialogs->expect(BoxKind::Error);
+    start();
+
+    const auto text = [&](TextSlot slot) { return QString::fromStdString(texts::slotText(c.language, slot)); };
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, text(TextSlot::CarListNotSavedAtStartMessage) + "\n" +
+                                            QString::fromStdString(game.path()) + "tolvane/cars/carlist.sav\n" +
+                                            text(TextSlot::WriteNotAllowedReason));
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carList);
+    // The steps after the reload do not run, as after any error of the start.
+    EXPECT_EQ(form->mode_, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnwritableStartTest,
+                         testing::Values(UnwritableStartCase{"ReadOnlyCarListInAGermanWindow", false, "de",
+                                                             texts::Language::German, stockcars::Language::English},
+                                         UnwritableStartCase{"WriteProtectedGameFolderInAFrenchWindow", true, "fr",
+                                                             texts::Language::French, stockcars::Language::German}),
+                         [](const testing::TestParamInfo<UnwritableStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -812,6 +812,41 @@ TEST_F(SwapEngineTest, TheSameSwapWithBackupsAfterARestartKeepsTheStockBackupsAn
     EXPECT_EQ(carListFile().at(0).caption, "Again");
 }
 
+TEST_F(SwapEngineTest, BackupsTickedAfterASwapWithoutThemKeepNothingAndTheReportSaysThatThereIsNoBackup)
+{
+    game.addStockCar(1);
+    game.addTablesFile("old table");
+    start();
+    const auto swapIn = [&](const char* name, bool withBackups) {
+        prepareSwapOnto(1);
+        chooseTablesFileAndBothBackups();
+        form->CheckBox1->setChecked(withBackups);
+        form->CheckBox2->setChecked(withBackups);
+        dialogs->expect(BoxKind::Information).expectInput(QString(name));
+        form->Button7->click();
+        // The report comes right before the name box.
+        const auto& shown = dialogs->shown();
+        return shown.size() >= 2 ? shown[shown.size() - 2].text : QString();
+    };
+    EXPECT_EQ(swapIn("First", false), form->slot(TextSlot::SwapDoneMessage));
+
+    // The same files again, with the backups ticked: in this run and after a restart.
+    const QString gameFolder = QString::fromStdString(game.path());
+    const QString noBackupReport =
+        QStringList({form->slot(TextSlot::SwapDoneMessage), form->slot(TextSlot::CarsOwnWithoutBackupMessage),
+                     gameFolder + "models/fordtco00.4ds", gameFolder + "models/fordtco10.4ds",
+                     gameFolder + "tables/vehicles.bin"})
+            .join(u'\n');
+    EXPECT_EQ(swapIn("Second", true), noBackupReport);
+    restart();
+    EXPECT_EQ(swapIn("Third", true), noBackupReport);
+
+    EXPECT_THAT(game.namesIn("models_backup_folder"), testing::IsEmpty());
+    EXPECT_FALSE(game.exists("tables/vehicles.bak"));
+    EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "new model");
+    EXPECT_EQ(carListFile().at(0).caption, "Third");
+}
+
 TEST_F(SwapEngineTest, ASecondSwapOntoTheSameStockCarKeepsTheStockCarsBackupAndTheTablesBackup)
 {
     game.addStockCar(1);

@@ -37,14 +37,18 @@ public:
     void backUp(const std::string& from, const std::string& to, const std::string& incoming)
     {
         const std::string gameFile = gameFolder_ + from;
-        if (replaced_.backUp(gameFile, gameFolder_ + to, incoming) == cardata::BackupOutcome::CarsOwn)
-            carsOwnNotBackedUp_.push_back(platform::displayPath(gameFile));
+        const cardata::BackupOutcome outcome = replaced_.backUp(gameFile, gameFolder_ + to, incoming);
+        if (outcome == cardata::BackupOutcome::CarsOwn)
+            carsOwnBackupKept_.push_back(platform::displayPath(gameFile));
+        else if (outcome == cardata::BackupOutcome::CarsOwnUnkept)
+            carsOwnWithoutBackup_.push_back(platform::displayPath(gameFile));
     }
 
     void createFolder(const std::string& folder) const { cardata::createFolderIfMissing(gameFolder_ + folder); }
 
     std::vector<std::string> failed() && { return std::move(failed_); }
-    std::vector<std::string> carsOwnNotBackedUp() && { return std::move(carsOwnNotBackedUp_); }
+    std::vector<std::string> carsOwnBackupKept() && { return std::move(carsOwnBackupKept_); }
+    std::vector<std::string> carsOwnWithoutBackup() && { return std::move(carsOwnWithoutBackup_); }
 
 private:
     std::string gamePath(const std::string& folder, const std::string& name) const
@@ -55,7 +59,8 @@ private:
     const std::string& gameFolder_;
     cardata::ReplacedGameFiles& replaced_;
     std::vector<std::string> failed_;
-    std::vector<std::string> carsOwnNotBackedUp_;
+    std::vector<std::string> carsOwnBackupKept_;
+    std::vector<std::string> carsOwnWithoutBackup_;
 };
 
 }  // namespace
@@ -112,7 +117,8 @@ SwapCopyResult copySwapFiles(const std::string& gameFolder, const SwapSources& s
 
     return {.failedSources = std::move(copier).failed(),
             .modelPlaced = std::move(modelPlaced),
-            .carsOwnNotBackedUp = std::move(copier).carsOwnNotBackedUp()};
+            .carsOwnBackupKept = std::move(copier).carsOwnBackupKept(),
+            .carsOwnWithoutBackup = std::move(copier).carsOwnWithoutBackup()};
 }
 
 }  // namespace workbench

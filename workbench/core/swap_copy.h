@@ -39,8 +39,10 @@ struct SwapCopyResult {
     // model, the mark of a car that went in.
     std::vector<bool> modelPlaced = {};
     // The game files, as shown to a person, that a backup asked for left out because they held a
-    // car's file already (cardata::BackupOutcome::CarsOwn).
-    std::vector<std::string> carsOwnNotBackedUp = {};
+    // car's file already: those whose backup holds a file from before (cardata::BackupOutcome::CarsOwn),
+    // and those of which no backup exists (cardata::BackupOutcome::CarsOwnUnkept).
+    std::vector<std::string> carsOwnBackupKept = {};
+    std::vector<std::string> carsOwnWithoutBackup = {};
 };
 
 // Copies source over the game file target, noting it among the replaced files when it copied;

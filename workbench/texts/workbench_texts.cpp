@@ -782,6 +782,27 @@ constexpr Row kRows[] = {
       "appartient à un autre utilisateur."}},
     {TextSlot::DiskFullReason,
      {"Der Datenträger ist voll.", "The disk is full.", "Disk je plný.", "Le disque est plein."}},
+    {TextSlot::FileInPlaceOfFolderReason,
+     {"An der Stelle eines ihrer Ordner steht eine Datei.", "A file stands where one of its folders should be.",
+      "Na místě jedné z jejích složek je soubor.", "Un fichier se trouve à la place de l'un de ses dossiers."}},
+
+    // Backups that hold nothing
+    {TextSlot::CarsOwnWithoutBackupMessage,
+     {"Diese Dateien enthalten schon die Dateien eines Autos, nicht die des Spiels, und wurden "
+      "darum nicht gesichert; von ihnen gibt es keine Sicherung:",
+      "These files hold a car's files already, not the game's own, so they were not backed up; "
+      "there is no backup of them:",
+      "Tyto soubory už obsahují soubory auta, ne původní soubory hry, proto nebyly zálohovány; "
+      "jejich záloha neexistuje:",
+      "Ces fichiers contiennent déjà les fichiers d'une voiture et non ceux du jeu ; ils n'ont "
+      "donc pas été sauvegardés, et il n'en existe aucune sauvegarde :"}},
+
+    // Start of the window
+    {TextSlot::CarListNotSavedAtStartMessage,
+     {"Die Autoliste konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden:",
+      "The car list could not be saved. This file could not be written:",
+      "Seznam aut se nepodařilo uložit. Tento soubor nešlo zapsat:",
+      "La liste des voitures n'a pas pu être enregistrée. Ce fichier n'a pas pu être écrit :"}},
 };
 
 constexpr bool rowsFollowSlotOrder()

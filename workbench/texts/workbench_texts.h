@@ -175,6 +175,9 @@ enum class TextSlot {
     CarListNotSavedOnCloseMessage,  // a close whose car list write failed; the file and the reason follow
     WriteNotAllowedReason,          // why a file could not be written: read-only, or another user's
     DiskFullReason,                 // why a file could not be written: no room left
+    FileInPlaceOfFolderReason,      // why a file could not be written: a file where a folder of its path belongs
+    CarsOwnWithoutBackupMessage,    // after a swap's report; the game files of which no backup exists follow
+    CarListNotSavedAtStartMessage,  // a start whose car list write failed; the file and the reason follow
     Count
 };
 

@@ -155,7 +155,12 @@ TEST_P(ReplacedModelTest, AStockCarIsRecordedOnlyWhenItsModelFile1WasReplaced)
     if (*GetParam().blockedModelFile)
         fs::create_directories(game.path() + GetParam().blockedModelFile);
 
-    EXPECT_EQ(installAndRecord(onto(GetParam().chosenStockCar, GetParam().selectedStockCars)), GetParam().rows);
+    const InstallChoices choices = onto(GetParam().chosenStockCar, GetParam().selectedStockCars);
+    // A package without its model is refused before anything is copied or recorded.
+    if (GetParam().packageHasModel)
+        EXPECT_EQ(installAndRecord(choices), GetParam().rows);
+    else
+        EXPECT_THROW(installAndRecord(choices), installer::PackageLacksModelError);
     EXPECT_EQ(carListFile(), GetParam().rows);
     EXPECT_EQ(game.namesIn("tolvane/cars"), GetParam().carsFolder);
 }

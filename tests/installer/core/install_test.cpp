@@ -280,7 +280,9 @@ TEST_F(InstallTest, APackageWithoutMapsFilesCopiesNoneAndNoColour)
 
 TEST_F(InstallTest, ReportsEveryPackageFileThatWasNotInstalledOnceEach)
 {
-    fs::remove(package.path() + "models/new.4ds");
+    // A folder where the first model file belongs.
+    fs::remove(game.path() + "models/fordtco00.4ds");
+    fs::create_directories(game.path() + "models/fordtco00.4ds");
     fs::remove(package.path() + "maps/wheel.tga");
     fs::create_directories(game.path() + "maps/paint.bmp");  // a folder where the paint file belongs
     InstallChoices choices = onto(-1);
@@ -297,6 +299,61 @@ TEST_F(InstallTest, ReportsEveryPackageFileThatWasNotInstalledOnceEach)
     EXPECT_FALSE(game.exists("tables/vehicles.bin"));
     // A missing maps file is listed all the same, for the uninstall to find.
     EXPECT_THAT(state.installedMapsFiles, ElementsAre("paint.bmp", "wheel.tga"));
+}
+
+// A package whose model is not there: the one setup.ini names, or the model variant chosen.
+struct LackingModelCase {
+    const char* name;
+    bool variantChosen;
+};
+
+void PrintTo(const LackingModelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LackingModelTest : public InstallTest, public testing::WithParamInterface<LackingModelCase> {};
+
+TEST_P(LackingModelTest, InstallsNothingMakesNoFolderAndNamesTheModel)
+{
+    game.addTablesFile(stock("vehicles.bin"));
+    package.add("sounds/horn.wav");
+    package.add("tables/vehicles.bin");
+    InstallChoices choices = onto(88);
+    if (GetParam().variantChosen) {
+        package.add("cars/blue");
+        choices.sourceModel = package.path() + "cars\\red";
+    } else {
+        fs::remove(package.path() + "models/new.4ds");
+    }
+    choices.backUpModels = choices.backUpSounds = choices.backUpTables = true;
+    choices.installSounds = choices.installTables = true;
+    choices.colour = {ColourChoice::Row::Standard};
+    const auto gameBefore = game.entries();
+
+    const std::string model = GetParam().variantChosen ? "cars/red" : "models/new.4ds";
+    EXPECT_EQ(installer::missingPackageModel(choices), package.path() + model);
+    try {
+        copyCarFiles(choices, state);
+        ADD_FAILURE() << "no PackageLacksModelError";
+    } catch (const installer::PackageLacksModelError& error) {
+        EXPECT_EQ(error.model(), package.path() + model);
+    }
+    EXPECT_EQ(game.entries(), gameBefore);
+    EXPECT_THAT(state.installedMapsFiles, IsEmpty());
+    EXPECT_FALSE(state.replacedGameFiles.contains(game.path() + "models/speedster00.4ds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, LackingModelTest,
+                         testing::Values(LackingModelCase{"PackageModel", false},
+                                         LackingModelCase{"ModelVariant", true}),
+                         [](const testing::TestParamInfo<LackingModelCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(InstallTest, APackageThatHoldsItsModelIsNotRefused)
+{
+    EXPECT_EQ(installer::missingPackageModel(onto(88)), std::nullopt);
 }
 
 TEST_F(InstallTest, FilesOfAKindTheStockCarHasNotGotAreSkippedSilently)

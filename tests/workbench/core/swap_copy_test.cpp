@@ -357,25 +357,49 @@ protected:
 
 TEST_F(CarsOwnFilesTest, TheSameCarSwappedAgainInALaterRunKeepsTheStockBackupAndSaysSo)
 {
-    EXPECT_THAT(swapIn("first", true, replaced).carsOwnNotBackedUp, IsEmpty());
+    const workbench::SwapCopyResult first = swapIn("first", true, replaced);
+    EXPECT_THAT(first.carsOwnBackupKept, IsEmpty());
+    EXPECT_THAT(first.carsOwnWithoutBackup, IsEmpty());
 
     cardata::ReplacedGameFiles laterRun;  // as after a restart, the recording having failed
-    EXPECT_EQ(swapIn("first", true, laterRun).carsOwnNotBackedUp, swappedGameFiles());
+    const workbench::SwapCopyResult again = swapIn("first", true, laterRun);
+    EXPECT_EQ(again.carsOwnBackupKept, swappedGameFiles());
+    EXPECT_THAT(again.carsOwnWithoutBackup, IsEmpty());
 
     EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
     EXPECT_EQ(game.readFile("models_backup_folder/fordtco10.4ds"), GameFolder::stockContent("fordtco10.4ds"));
     EXPECT_EQ(game.readFile("tables/vehicles.bak"), "old table");
 }
 
-TEST_F(CarsOwnFilesTest, ABackupAfterASwapWithoutOneInTheSameRunKeepsNothingAndSaysSo)
+TEST_F(CarsOwnFilesTest, ABackupAfterASwapWithoutOneInTheSameRunKeepsNothingAndSaysThatThereIsNone)
 {
-    EXPECT_THAT(swapIn("first", false, replaced).carsOwnNotBackedUp, IsEmpty());
+    const workbench::SwapCopyResult first = swapIn("first", false, replaced);
+    EXPECT_THAT(first.carsOwnBackupKept, IsEmpty());
+    EXPECT_THAT(first.carsOwnWithoutBackup, IsEmpty());
 
-    EXPECT_EQ(swapIn("second", true, replaced).carsOwnNotBackedUp, swappedGameFiles());
+    const workbench::SwapCopyResult second = swapIn("second", true, replaced);
+    EXPECT_THAT(second.carsOwnBackupKept, IsEmpty());
+    EXPECT_EQ(second.carsOwnWithoutBackup, swappedGameFiles());
 
     EXPECT_THAT(game.namesIn("models_backup_folder"), IsEmpty());
     EXPECT_FALSE(game.exists("tables/vehicles.bak"));
     EXPECT_EQ(game.readFile("models/fordtco00.4ds"), "second");
+}
+
+TEST_F(CarsOwnFilesTest, ABackupThatHoldsTheModelsButNoTablesFileSaysWhichIsWhich)
+{
+    // The first swap backs up the model files only.
+    SwapTargets modelsOnly{.stockCars = {catalogueRow(1)}, .modelsToBackUp = catalogueRow(1)};
+    copySwapFiles(game.path(),
+                  {.model = chosen("first.4ds", "first"), .tablesFile = chosen("first.bin", "first table")}, modelsOnly,
+                  replaced);
+
+    const workbench::SwapCopyResult second = swapIn("second", true, replaced);
+    const std::vector<std::string> gameFiles = swappedGameFiles();
+    EXPECT_EQ(second.carsOwnBackupKept, std::vector<std::string>(gameFiles.begin(), gameFiles.begin() + 2));
+    EXPECT_EQ(second.carsOwnWithoutBackup, std::vector<std::string>{gameFiles[2]});
+    EXPECT_EQ(game.readFile("models_backup_folder/fordtco00.4ds"), GameFolder::stockContent("fordtco00.4ds"));
+    EXPECT_FALSE(game.exists("tables/vehicles.bak"));
 }
 
 // A game folder on a small disk of its own, with room for the new model but not for a backup of
