@@ -88,6 +88,15 @@ void TForm1::relabelCarListRows(carlist::CarList& rows) const
     }
 }
 
+void TForm1::reloadTellingWhyNotSaved(void (TForm1::*reload)())
+{
+    try {
+        (this->*reload)();
+    } catch (const platform::FileCreateError& failed) {
+        dialogs_->showError(carListNotSavedText(TextSlot::CarListNotSavedMessage, failed));
+    }
+}
+
 QString TForm1::carListNotSavedText(TextSlot message, const platform::Error& failed) const
 {
     // A car list folder that cannot be made keeps the car list file from being written.

@@ -66,7 +66,7 @@ void TForm1::RadioButtonClick()
     }
     Memo1->setPlainText(QString());
     if (platform::fileExists(gamePath(cardata::kCarListFile)))
-        ReloadCarList();
+        reloadTellingWhyNotSaved(&TForm1::ReloadCarList);
 }
 
 void TForm1::TntComboBox1Change()

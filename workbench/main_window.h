@@ -89,6 +89,9 @@ public:
     void ReloadCarList();
     // ReloadCarList when the file is no longer the one this window last read or wrote.
     void reloadCarListIfChanged();
+    // Runs a reload of the start or of a language switch, which go on where the relabelled rows
+    // cannot be written back: a box then says which file and why.
+    void reloadTellingWhyNotSaved(void (TForm1::*reload)());
 
     // ---- swap page (swap_page.cpp) ----
     void Button1Click();

@@ -31,28 +31,22 @@ void TForm1::FormCreate()
 {
     gameFolder_ = platform::programFolder(programPath_);
     carListFile_ = carlist::SeenCarListFile(gamePath(cardata::kCarListFile));
-    try {
-        cardata::createFolderIfMissing(gamePath("models"));
-        cardata::createFolderIfMissing(gamePath("maps"));
-        const std::string settings = gamePath(kSettingsFile);
-        if (platform::fileExists(settings)) {
-            sevenZipFolder_ = platform::readIniString(settings, "7zip", "path");
-            languageCode_ = platform::readIniString(settings, "language", "lang");
-        }
-        applySavedLanguage();
-        Edit21->setText(QString::fromStdString(sevenZipFolder_));
-        Image3->resize(width(), Image3->height());
-        Panel1->resize(Panel1->width(), 480);
-        extendedToggleState_ = QStringLiteral(">>");
-        // The saved language's switch has reloaded it already, unless the code applied no language.
-        reloadCarListIfChanged();
-        mode_ = "setup";
-        applyDataXtractorMarkerRule();
-    } catch (const platform::FileCreateError& failed) {
-        // Only the car list reload writes at start, its relabelled rows; the steps after it do not
-        // run, as after any other error.
-        dialogs_->showError(carListNotSavedText(TextSlot::CarListNotSavedAtStartMessage, failed));
+    cardata::createFolderIfMissing(gamePath("models"));
+    cardata::createFolderIfMissing(gamePath("maps"));
+    const std::string settings = gamePath(kSettingsFile);
+    if (platform::fileExists(settings)) {
+        sevenZipFolder_ = platform::readIniString(settings, "7zip", "path");
+        languageCode_ = platform::readIniString(settings, "language", "lang");
     }
+    applySavedLanguage();
+    Edit21->setText(QString::fromStdString(sevenZipFolder_));
+    Image3->resize(width(), Image3->height());
+    Panel1->resize(Panel1->width(), 480);
+    extendedToggleState_ = QStringLiteral(">>");
+    // The saved language's switch has reloaded it already, unless the code applied no language.
+    reloadTellingWhyNotSaved(&TForm1::reloadCarListIfChanged);
+    mode_ = "setup";
+    applyDataXtractorMarkerRule();
 }
 
 void TForm1::applySavedLanguage()

@@ -2,6 +2,7 @@
 #include "platform/ini_file.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/table_cells.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "cardata/car_list_file.h"
 #include "cardata/stock_car_lists.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using testing_support::BoxKind;
+using testing_support::cellText;
 using testing_support::SmallDisk;
 using testing_support::WorkbenchTest;
 using texts::TextSlot;
@@ -329,13 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         TextSlot::DiskFullReason}),
     [](const testing::TestParamInfo<UnwritableCloseCase>& info) { return std::string(info.param.name); });
 
-// A start whose relabelled car list rows cannot be written back.
+// A start whose relabelled car list rows cannot be written back, and a language switch after it.
 struct UnwritableStartCase {
     const char* name;
     bool gameFolderWriteProtected;  // else only carlist.sav is read-only
     const char* savedLanguageCode;
     texts::Language language;          // the window's
     stockcars::Language storedLabels;  // the language of the labels in the file: another one
+    texts::Language switchedTo;        // chosen on the settings page afterwards
 };
 
 void PrintTo(const UnwritableStartCase& c, std::ostream* out)
@@ -348,7 +351,7 @@ protected:
     std::optional<SmallDisk> disk;
 };
 
-TEST_P(UnwritableStartTest, TellsWhichFileAndWhyInTheWindowsLanguageAndLeavesTheFileAsItWas)
+TEST_P(UnwritableStartTest, TellsWhichFileAndWhyInTheWindowsLanguageAndTheWindowGoesOn)
 {
     const UnwritableStartCase& c = GetParam();
     if (c.gameFolderWriteProtected) {
@@ -358,7 +361,8 @@ TEST_P(UnwritableStartTest, TellsWhichFileAndWhyInTheWindowsLanguageAndLeavesThe
         for (const char* folder : {"models", "maps"})
             std::filesystem::create_directory(game.path() + folder);
     }
-    game.writeFile("tolvane/tolvane.ini", std::string("[language]\r\nlang=") + c.savedLanguageCode + "\r\n");
+    game.writeFile("tolvane/tolvane.ini",
+                   std::string("[7zip]\r\npath=/opt/7-Zip/\r\n[language]\r\nlang=") + c.savedLanguageCode + "\r\n");
     const std::vector<std::string>& labels = stockcars::stockCarList(c.storedLabels);
     const std::string carList = carlist::serializeCarList({{"Roadster", {labels[88], "88"}, 0}});
     game.writeFile("tolvane/cars/carlist.sav", carList);
@@ -366,27 +370,36 @@ TEST_P(UnwritableStartTest, TellsWhichFileAndWhyInTheWindowsLanguageAndLeavesThe
         disk->makeReadOnly();
     else
         std::filesystem::permissions(game.path() + "tolvane/cars/carlist.sav", std::filesystem::perms::owner_read);
+    const auto notSaved = [&](texts::Language language) {
+        const auto text = [&](TextSlot slot) { return QString::fromStdString(texts::slotText(language, slot)); };
+        return text(TextSlot::CarListNotSavedMessage) + "\n" + QString::fromStdString(game.path()) +
+               "tolvane/cars/carlist.sav\n" + text(TextSlot::WriteNotAllowedReason);
+    };
 
     dialogs->expect(BoxKind::Error);
     start();
-
-    const auto text = [&](TextSlot slot) { return QString::fromStdString(texts::slotText(c.language, slot)); };
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].text, text(TextSlot::CarListNotSavedAtStartMessage) + "\n" +
-                                            QString::fromStdString(game.path()) + "tolvane/cars/carlist.sav\n" +
-                                            text(TextSlot::WriteNotAllowedReason));
+    EXPECT_EQ(dialogs->shown()[0].text, notSaved(c.language));
     EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carList);
-    // The steps after the reload do not run, as after any error of the start.
-    EXPECT_EQ(form->mode_, "");
+    // The rest of the start has run: the window works with the rows it shows.
+    EXPECT_EQ(form->mode_, "setup");
+    EXPECT_EQ(form->Edit21->text(), "/opt/7-Zip/");
+    ASSERT_EQ(form->ListView1->model()->rowCount(), 1);
+    EXPECT_EQ(cellText(form->ListView1, 0, 1), QString::fromStdString(stockcars::stockCarList(c.language)[88]));
+
+    dialogs->expect(BoxKind::Error);
+    form->TntComboBox1->setCurrentIndex(static_cast<int>(c.switchedTo));
+    ASSERT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown()[1].text, notSaved(c.switchedTo));
+    EXPECT_EQ(game.readFile("tolvane/cars/carlist.sav"), carList);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnwritableStartTest,
-                         testing::Values(UnwritableStartCase{"ReadOnlyCarListInAGermanWindow", false, "de",
-                                                             texts::Language::German, stockcars::Language::English},
-                                         UnwritableStartCase{"WriteProtectedGameFolderInAFrenchWindow", true, "fr",
-                                                             texts::Language::French, stockcars::Language::German}),
-                         [](const testing::TestParamInfo<UnwritableStartCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnwritableStartTest,
+    testing::Values(UnwritableStartCase{"ReadOnlyCarListInAGermanWindow", false, "de", texts::Language::German,
+                                        stockcars::Language::English, texts::Language::Czech},
+                    UnwritableStartCase{"WriteProtectedGameFolderInAFrenchWindow", true, "fr", texts::Language::French,
+                                        stockcars::Language::German, texts::Language::English}),
+    [](const testing::TestParamInfo<UnwritableStartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

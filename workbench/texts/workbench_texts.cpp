@@ -798,7 +798,7 @@ constexpr Row kRows[] = {
       "donc pas été sauvegardés, et il n'en existe aucune sauvegarde :"}},
 
     // Start of the window
-    {TextSlot::CarListNotSavedAtStartMessage,
+    {TextSlot::CarListNotSavedMessage,
      {"Die Autoliste konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden:",
       "The car list could not be saved. This file could not be written:",
       "Seznam aut se nepodařilo uložit. Tento soubor nešlo zapsat:",

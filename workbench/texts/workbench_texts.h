@@ -177,7 +177,7 @@ enum class TextSlot {
     DiskFullReason,                 // why a file could not be written: no room left
     FileInPlaceOfFolderReason,      // why a file could not be written: a file where a folder of its path belongs
     CarsOwnWithoutBackupMessage,    // after a swap's report; the game files of which no backup exists follow
-    CarListNotSavedAtStartMessage,  // a start whose car list write failed; the file and the reason follow
+    CarListNotSavedMessage,         // a start or language switch whose write-back failed; the file and the reason follow
     Count
 };
 
