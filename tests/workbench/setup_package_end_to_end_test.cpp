@@ -245,10 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                            "of the setup file.")}),
     [](const testing::TestParamInfo<UnfitSevenZipFolderCase>& info) { return std::string(info.param.name); });
 
-// What a build that did not finish leaves of the batch's work in the 7-Zip folder.
+// What a build that did not finish leaves of the batch's work in the 7-Zip folder, or of its
+// staging folder in the game folder.
 struct BatchLeftOverCase {
     const char* name;
-    const char* path;  // below the 7-Zip folder
+    bool inGameFolder;
+    const char* path;  // below the folder
     std::string content;
 };
 
@@ -262,7 +264,8 @@ class BatchLeftOverEndToEndTest : public SetupPackageEndToEndTest,
 
 TEST_P(BatchLeftOverEndToEndTest, GivesWayToAWholePackage)
 {
-    sevenZip.writeFile(GetParam().path, GetParam().content);
+    (GetParam().inGameFolder ? static_cast<TempFolder&>(game) : sevenZip)
+        .writeFile(GetParam().path, GetParam().content);
     start();
     fillEveryInput();
     const std::string package = buildPackage();
@@ -273,10 +276,12 @@ TEST_P(BatchLeftOverEndToEndTest, GivesWayToAWholePackage)
 
 INSTANTIATE_TEST_SUITE_P(
     LeftOvers, BatchLeftOverEndToEndTest,
-    testing::Values(BatchLeftOverCase{"PartialArchive", "setup.7z",
+    testing::Values(BatchLeftOverCase{"PartialArchive", false, "setup.7z",
                                       std::string("7z\xBC\xAF\x27\x1C", 6) + std::string(26, '\0')},
-                    BatchLeftOverCase{"AnotherCarsTree", "newcar/maps/other_car.bmp", "another car's paint"},
-                    BatchLeftOverCase{"JoinedProgram", "setup.exe", "7zS.sfx, config.txt and half an archive"}),
+                    BatchLeftOverCase{"AnotherCarsTree", false, "newcar/maps/other_car.bmp", "another car's paint"},
+                    BatchLeftOverCase{"JoinedProgram", false, "setup.exe", "7zS.sfx, config.txt and half an archive"},
+                    BatchLeftOverCase{"AnotherCarsStagingFolder", true, "tmpcreate/models/other00.4ds",
+                                      "another car's model"}),
     [](const testing::TestParamInfo<BatchLeftOverCase>& info) { return std::string(info.param.name); });
 
 // A first build whose workbench was killed (kill -9) while its batch packed: the packer, a

@@ -3,7 +3,10 @@
 #include "platform/ascii.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 namespace workbench {
@@ -11,28 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the batch makes in the 7-Zip folder and removes itself at its end.
-constexpr const char* kBatchWork[] = {"setup.7z", "setup.exe", "newcar"};
+// What the batch makes and removes itself at its end: the staging folder's copy, the archive and
+// the joined program in the 7-Zip folder, and the staging folder in the game folder.
+constexpr std::string_view kSevenZipFolderWork[] = {"setup.7z", "setup.exe", "newcar"};
+constexpr std::string_view kGameFolderWork[] = {"tmpcreate"};
 
-bool isBatchWork(const std::string& name)
+// Removes the batch's work that an unfinished build left in the folder, in any letter case; the
+// first entry that stays, if any.
+std::optional<std::string> removeBatchLeftOvers(const std::string& folder, std::span<const std::string_view> work)
 {
-    for (const char* work : kBatchWork) {
-        if (platform::equalsIgnoringCase(name, work))
-            return true;
-    }
-    return false;
-}
-
-// Removes the batch's work that an unfinished build left; the first entry that stays, if any.
-std::optional<std::string> removeBatchLeftOvers(const std::string& sevenZipFolder)
-{
+    const auto isWork = [&work](const std::string& name) {
+        return std::any_of(work.begin(), work.end(),
+                           [&name](std::string_view entry) { return platform::equalsIgnoringCase(name, entry); });
+    };
     std::error_code error;
-    for (fs::directory_iterator entry(platform::hostPath(sevenZipFolder), error), end; !error && entry != end;
+    for (fs::directory_iterator entry(platform::hostPath(folder), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code removal;
-        if (isBatchWork(name) && (fs::remove_all(entry->path(), removal), removal))
-            return sevenZipFolder + name;
+        if (isWork(name) && (fs::remove_all(entry->path(), removal), removal))
+            return folder + name;
     }
     return std::nullopt;
 }
@@ -60,7 +61,10 @@ BuildFolders takeBuildFolders(const std::string& gameFolder, const std::string& 
             return {.obstacle = BuildObstacle{BuildObstacle::Reason::FolderInUse, folder}};
         folders.locks.push_back(std::move(lock));
     }
-    if (std::optional<std::string> stays = removeBatchLeftOvers(sevenZipFolder))
+    std::optional<std::string> stays = removeBatchLeftOvers(sevenZipFolder, kSevenZipFolderWork);
+    if (!stays)
+        stays = removeBatchLeftOvers(gameFolder, kGameFolderWork);
+    if (stays)
         return {.obstacle = BuildObstacle{BuildObstacle::Reason::LeftOverStays, *stays}};
     return folders;
 }

@@ -30,9 +30,10 @@ struct BuildFolders {
 };
 
 // Locks the game folder and the 7-Zip folder (one lock when they are the same folder) without
-// waiting, then removes "setup.7z", "setup.exe" and "newcar" from the 7-Zip folder in any letter
-// case. The staging folder stays as it is: its files go into the next package. When a folder is
-// held by another build or a leftover stays, obstacle says which and nothing is locked.
+// waiting, then removes "setup.7z", "setup.exe" and "newcar" from the 7-Zip folder and the staging
+// folder "tmpcreate" from the game folder, in any letter case, so that nothing of another car goes
+// into the package. When a folder is held by another build or a leftover stays, obstacle says which
+// and nothing is locked.
 BuildFolders takeBuildFolders(const std::string& gameFolder, const std::string& sevenZipFolder);
 
 }  // namespace workbench

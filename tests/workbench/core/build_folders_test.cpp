@@ -1,5 +1,5 @@
-// A build's hold on its folders: what an unfinished build left of the batch's work goes, the
-// staging folder stays, and another build's folders are not touched.
+// A build's hold on its folders: what an unfinished build left of the batch's work goes, and
+// another build's folders are not touched.
 #include "workbench/core/build_folders.h"
 
 #include "tests/support/game_folder.h"
@@ -56,14 +56,14 @@ void PrintTo(const LeftOverCase& c, std::ostream* out)
 
 class BatchLeftOverTest : public BuildFoldersTest, public testing::WithParamInterface<LeftOverCase> {};
 
-TEST_P(BatchLeftOverTest, IsRemovedAndTheStagingFolderStays)
+TEST_P(BatchLeftOverTest, IsRemovedWithTheStagingFolder)
 {
     sevenZip.writeFile(GetParam().path, GetParam().content);
     const workbench::BuildFolders folders = takeBuildFolders(game.path(), sevenZip.path());
 
     EXPECT_FALSE(folders.obstacle);
     EXPECT_EQ(sevenZip.entries(), kSevenZipFiles);
-    EXPECT_EQ(game.readFile("tmpcreate/maps/left_over.bmp"), "from an earlier build");
+    EXPECT_FALSE(game.exists("tmpcreate"));
     EXPECT_EQ(folders.lockDescriptors().size(), 2u);
 }
 
@@ -104,6 +104,7 @@ TEST_P(BusyFolderTest, IsNamedAndNothingInTheFoldersIsTouched)
     EXPECT_EQ(folders.obstacle->reason, BuildObstacle::Reason::FolderInUse);
     EXPECT_EQ(folders.obstacle->path, busy);
     EXPECT_EQ(sevenZip.entries(), sevenZipBefore);
+    EXPECT_EQ(game.readFile("tmpcreate/maps/left_over.bmp"), "from an earlier build");
     EXPECT_TRUE(folders.lockDescriptors().empty());
     // The other folder is not kept locked either.
     const std::string other = GetParam().gameFolder ? sevenZip.path() : game.path();

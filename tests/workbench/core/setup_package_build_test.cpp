@@ -97,7 +97,7 @@ TEST_F(StagePackageTreeTest, EveryInputGoesToItsPlaceInThePackageTree)
               fs::perms::owner_exec);
 }
 
-TEST_F(StagePackageTreeTest, ListedNamesAndLeftoversGoIntoThePackageAsTheyAre)
+TEST_F(StagePackageTreeTest, ListedNamesGoIntoTheStagingFolderAsTheyAreBesideWhatItHolds)
 {
     game.writeFile("tmpcreate/maps/left_over.bmp", "from an earlier build");
     const std::string model = picked("aprilia00.4ds", "model");
