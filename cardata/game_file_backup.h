@@ -43,9 +43,8 @@ public:
     // nothing to keep (a stock car need not have every kind of file). One of these, or one that
     // holds incoming's bytes already, as after a swap or install of an earlier run, is a car's own:
     // keeping it would keep nothing and lose the stock file of the earlier backup, where there is
-    // one. Throws
-    // BackupError when the file exists and the copy fails (a read-only backup of that name, a full
-    // disk).
+    // one. Throws BackupError when the file exists and the copy fails (a read-only backup of that
+    // name, a full disk).
     BackupOutcome backUp(const std::string& gameFile, const std::string& backup, const std::string& incoming) const;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "sfx/archive_stream.h"
 #include "sfx/entry_path.h"
-#include "sfx/package_error.h"
 
 #include <archive_entry.h>
 
@@ -16,8 +15,6 @@ std::map<std::string, std::uint64_t> archivedFiles(const PackageFile& file, std:
         if (archive_entry_filetype(entry) != AE_IFREG)
             continue;
         const char* name = entryPathname(entry);
-        if (!name)
-            throw PackageError("an entry of its archive has no name");
         const la_int64_t size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         files[joinedPath(entryPathComponents(name))] = static_cast<std::uint64_t>(size < 0 ? 0 : size);
     }

@@ -65,7 +65,11 @@ bool writeAll(int descriptor, const char* bytes, std::size_t size, off_t offset)
 const char* entryPathname(archive_entry* entry)
 {
     const char* name = archive_entry_pathname_utf8(entry);
-    return name ? name : archive_entry_pathname(entry);
+    if (!name)
+        name = archive_entry_pathname(entry);
+    if (!name)
+        throw PackageError("an entry of its archive has no name");
+    return name;
 }
 
 ArchiveStream::ArchiveStream(const PackageFile& file, std::uint64_t offset)

@@ -12,8 +12,8 @@ namespace sfx {
 class PackageFile;
 class StopSignals;
 
-// An entry's name: in UTF-8 where libarchive can give it so, else as the archive stores it;
-// nullptr for an entry without one.
+// An entry's name: in UTF-8 where libarchive can give it so, else as the archive stores it.
+// Throws PackageError for an entry without one.
 const char* entryPathname(archive_entry* entry);
 
 class ArchiveStream {

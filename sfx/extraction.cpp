@@ -26,8 +26,6 @@ void extractArchive(const PackageFile& file, std::uint64_t offset, const std::st
     while (archive_entry* entry = archive.nextEntry()) {
         stops.throwIfStopped();
         const char* name = entryPathname(entry);
-        if (!name)
-            throw PackageError("an entry of its archive has no name");
         const EntryPath path = entryPathComponents(name);
         const mode_t mode = archive_entry_perm(entry) & 0777;
         if (archive_entry_hardlink(entry))

@@ -35,8 +35,9 @@ std::string joinedPackageStart(const std::string& sevenZipFolder);
 // Fills the staging folder with the package tree: "setup.ini", "models" (always), "maps", "cars",
 // "color", "tables\vehicles.bin", "sounds", "setup.bmp" and "readme.txt" as far as the inputs have
 // them, and "setup.exe" from the working folder's "installer.exe". Nothing in it is removed first
-// (the build has removed what an earlier build left); a copy that fails leaves its file out. Throws platform::InOutError for a folder and
-// platform::FileCreateError for a file that cannot be written.
+// (the build has removed what an earlier build left); a copy that fails leaves its file out.
+// Throws platform::InOutError for a folder and platform::FileCreateError for a file that cannot
+// be written.
 void stagePackageTree(const std::string& gameFolder, const SetupPackageInputs& inputs);
 
 // Makes "config.txt" in the 7-Zip folder hold the three lines of sfxConfigLines(). One that
