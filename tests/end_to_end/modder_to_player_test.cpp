@@ -71,8 +71,10 @@ Child waitForChildOf(pid_t parent)
                 child.argv.push_back(argument);
             std::error_code error;
             child.program = fs::read_symlink(entry.path() / "exe", error).string();
-            // Until the child has replaced itself by the program, it is the package still.
-            if (child.program != fs::read_symlink("/proc/" + std::to_string(parent) + "/exe", error).string())
+            // Until the child has replaced itself by the program, it is the package still; in the
+            // midst of that, its new arguments may not be readable yet.
+            if (child.program != fs::read_symlink("/proc/" + std::to_string(parent) + "/exe", error).string() &&
+                !child.argv.empty())
                 return child;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
